@@ -1,0 +1,1 @@
+"""Turns picture lines and SVG files into plain SVG for the rasteriser."""

@@ -1,0 +1,49 @@
+"""SVG files, *.pictures lists and *.sheet lists, each picture becoming a PNG."""
+
+import functools
+import posixpath
+
+from art.gallery import Gallery, Picture
+from framework.files import run_program
+from framework.source import split_layers, split_words
+
+ORDER = -10
+
+
+def compile(build):
+    gallery = Gallery(build)
+    for source in build.take("*.svg"):
+        if not source.is_private:
+            gallery.add(source.stem, Picture(source.at(), source.folder, [[source.path.name]]))
+    for source in build.take("*.pictures"):
+        _read_lines(build, gallery, source, source.folder)
+    for source in build.take("*.sheet"):
+        frames = _read_lines(build, gallery, source, source.stem)
+        build.write(source.name, "".join(f"{frame}\n" for frame in frames), source.at())
+
+    for name, picture in gallery.items():
+        if not _is_private(name):
+            # Declared first, so that a faulty picture is one error and not one for each use.
+            build.references.add_file(f"{name}.png")
+            with build.reporting():
+                document = gallery.document(name)
+                make = functools.partial(_rasterise, document, picture.place)
+                build.produce(f"{name}.png", picture.place, document, make)
+
+
+def _read_lines(build, gallery, source, folder):
+    names = []
+    for place, line in source.lines():
+        with build.reporting():
+            name, *words = split_words(line, place)
+            gallery.add(f"{folder}/{name}", Picture(place, folder, split_layers(words, place)))
+            names.append(name)
+    return [name for name in names if not _is_private(name)]
+
+
+def _is_private(name):
+    return posixpath.basename(name).startswith("_")
+
+
+def _rasterise(document, place):
+    return run_program(place, "rsvg-convert", "--format=png", stdin=document.encode()).stdout

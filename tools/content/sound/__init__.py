@@ -1,0 +1,1 @@
+"""Turns scores and effect lines into Ogg Vorbis."""
