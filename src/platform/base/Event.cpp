@@ -1,0 +1,3 @@
+#include "platform/base/Event.h"
+
+template class Event<>;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/base/DateTime.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole files. Every failure is a Files::Error, and leaves what was on disk as it was.
+namespace Files {
+
+struct Error : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+/// Replaces the file atomically, making its folder first. Only the user may read it.
+void Write(const std::string& path, std::string_view bytes);
+/// Replaces `to` atomically.
+void Copy(const std::string& from, const std::string& to);
+/// Removes a file, or a folder with all in it; a missing one is no error.
+void Remove(const std::string& path);
+void MakeFolder(const std::string& path);
+/// The names in a folder, sorted; none when it is missing.
+std::vector<std::string> List(const std::string& folder);
+/// When the file was last written, by the application's Clock.
+DateTime ModifiedTime(const std::string& path);
+
+/// Whether a path from outside is relative and cannot lead out of the folder it is joined to.
+bool StaysInside(std::string_view relativePath);
+/// `folder`/`relativePath`; throws unless the path stays inside.
+std::string Inside(const std::string& folder, std::string_view relativePath);
+
+} // namespace Files

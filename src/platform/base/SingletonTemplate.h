@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/base/Handle.h"
+
+#include <memory>
+
+/// Owns the plain singletons, so that an application can end and another start in one process.
+namespace Singletons {
+
+void Adopt(std::unique_ptr<Object> singleton);
+/// Frees them all, the youngest first.
+void ReleaseAll();
+
+} // namespace Singletons
+
+/// Gives T one instance, made on first use and kept until the application ends.
+template <class T>
+class SingletonTemplate : public Object {
+public:
+    static T& Instance() {
+        static Handle<T> _instance;
+        if (!_instance) {
+            auto created = std::make_unique<T>();
+            _instance = *created;
+            Singletons::Adopt(std::move(created));
+        }
+        return *_instance;
+    }
+};
