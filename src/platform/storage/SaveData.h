@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// A save file cannot be read or written, lacks a key, or holds another type under it.
+struct SaveError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The bytes are no save file at all: cut off, overwritten or foreign.
+struct SaveDecipherError : SaveError {
+    using SaveError::SaveError;
+};
+
+/// The typed values of one save file under their keys, in the order of writing.
+///
+/// This header alone serves bool, int, int64_t, float, double, string, Cell, DateTime,
+/// vector<int>, OrderedMap<int, int> and OrderedMap<string, vector<float>>. With SaveJson.h,
+/// any type that converts to and from JSON will do.
+class SaveData {
+public:
+    /// The text of a file is never shorter, which lets the cloud save tell it from an error page.
+    static constexpr int MIN_TEXT_LENGTH = 1024;
+
+    SaveData();
+    SaveData(SaveData&&) noexcept;
+    SaveData& operator=(SaveData&&) noexcept;
+    ~SaveData();
+
+    /// Throws SaveDecipherError.
+    static SaveData Parse(std::string_view text);
+    std::string ToText() const;
+
+    bool Has(const std::string& key) const;
+
+    /// Throws SaveError when the key is missing or its value is no T.
+    template <class T>
+    T Get(const std::string& key) const;
+    template <class T>
+    T Get(const std::string& key, T whenMissing) const {
+        return Has(key) ? Get<T>(key) : whenMissing;
+    }
+    std::string Get(const std::string& key, const char* whenMissing) const;
+
+    template <class T>
+    void Set(const std::string& key, const T& value);
+    void Set(const std::string& key, const char* value);
+
+    /// Stores a secret enciphered with this device's key.
+    void SetProtected(const std::string& key, const std::string& secret);
+    /// Also reads a text that was stored plain. Empty when missing or of another device.
+    std::string GetProtected(const std::string& key) const;
+
+    /// Takes over the values of `newer` and keeps the other keys.
+    void Merge(const SaveData& newer);
+
+private:
+    struct Values;
+    std::unique_ptr<Values> values_;
+};
