@@ -5,28 +5,28 @@
 
 /// How a monster fights besides trading blows.
 struct MonsterPowers {
-  /// Its strikes ignore the hero's defence.
-  bool magicStrikes = false;
-  /// Percent of the hero's life taken as the fight starts.
-  int bloodSucking = 0;
-  /// Life taken as the fight starts, unless it sucks blood.
-  int magicAtk = 0;
+    /// Its strikes ignore the hero's defence.
+    bool magicStrikes = false;
+    /// Percent of the hero's life taken as the fight starts.
+    int bloodSucking = 0;
+    /// Life taken as the fight starts, unless it sucks blood.
+    int magicAtk = 0;
 };
 
 /// The outcome of a fight, known before it starts.
 struct Forecast {
-  static constexpr int UNWINNABLE = -1;
+    static constexpr int UNWINNABLE = -1;
 
-  /// Life the hero loses, or UNWINNABLE.
-  int cost = UNWINNABLE;
-  int needTurn = 0;
-  /// Attack still needed to win a turn sooner, or to do any harm at all.
-  int nextATK = 0;
-  /// Turns and life that this much more attack would save.
-  int nextTurn = 0;
-  int nextCost = 0;
+    /// Life the hero loses, or UNWINNABLE.
+    int cost = UNWINNABLE;
+    int needTurn = 0;
+    /// Attack still needed to win a turn sooner, or to do any harm at all.
+    int nextATK = 0;
+    /// Turns and life that this much more attack would save.
+    int nextTurn = 0;
+    int nextCost = 0;
 
-  bool operator==(const Forecast&) const = default;
+    bool operator==(const Forecast&) const = default;
 };
 
 /// The fight of the 24-floor tower: strikes in turn, the hero first, and no chance involved.
@@ -46,4 +46,4 @@ int Simulate(const HeroStats& hero, const MonsterStats& monster, const MonsterPo
 /// Mode "magic": a monster that the hero has outgrown at this rate (in percent) strikes by magic.
 bool TurnsMagic(int monsterAtk, int rate, int heroDef);
 
-}  // namespace BattleRule
+} // namespace BattleRule

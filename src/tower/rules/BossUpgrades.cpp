@@ -5,8 +5,8 @@
 namespace {
 
 struct Upgrade {
-  int monsterId;
-  MonsterStats stats;
+    int monsterId;
+    MonsterStats stats;
 };
 
 constexpr Upgrade AFTER_FLOOR_16[] = {
@@ -23,16 +23,18 @@ constexpr Upgrade AFTER_FLOOR_21[] = {
 };
 
 MonsterStats Upgraded(std::span<const Upgrade> upgrades, int monsterId, const MonsterStats& stats) {
-  for (const Upgrade& upgrade : upgrades) {
-    if (upgrade.monsterId == monsterId) return upgrade.stats;
-  }
-  return stats;
+    for (const Upgrade& upgrade : upgrades) {
+        if (upgrade.monsterId == monsterId) {
+            return upgrade.stats;
+        }
+    }
+    return stats;
 }
 
-}  // namespace
+} // namespace
 
 MonsterStats BossUpgrades::Apply(int monsterId, const MonsterStats& stats, bool killed16,
                                  bool killed21) {
-  const MonsterStats first = killed16 ? Upgraded(AFTER_FLOOR_16, monsterId, stats) : stats;
-  return killed21 ? Upgraded(AFTER_FLOOR_21, monsterId, first) : first;
+    const MonsterStats first = killed16 ? Upgraded(AFTER_FLOOR_16, monsterId, stats) : stats;
+    return killed21 ? Upgraded(AFTER_FLOOR_21, monsterId, first) : first;
 }

@@ -8,4 +8,4 @@ namespace BossUpgrades {
 /// `stats`, or what this kind of monster has become after the bosses of floors 16 and 21.
 MonsterStats Apply(int monsterId, const MonsterStats& stats, bool killed16, bool killed21);
 
-}  // namespace BossUpgrades
+} // namespace BossUpgrades

@@ -26,6 +26,8 @@ constexpr int HEART_GOBLET = -5;
 
 constexpr int KEYS[] = {YELLOW_KEY, BLUE_KEY, RED_KEY};
 
-constexpr bool IsKey(int id) { return id >= YELLOW_KEY && id <= RED_KEY; }
+constexpr bool IsKey(int id) {
+    return id >= YELLOW_KEY && id <= RED_KEY;
+}
 
-}  // namespace ItemId
+} // namespace ItemId

@@ -35,26 +35,42 @@ const ShopDefinition SHOPS[ShopRules::SHOP_COUNT] = {
 };
 
 bool Pay(const ShopOffer& offer, HeroStats& hero) {
-  if (offer.costType == Currency::Key) return true;
-  int& balance = offer.costType == Currency::Gold ? hero.GOLD : hero.EXP;
-  if (balance < offer.cost) return false;
-  balance -= offer.cost;
-  return true;
+    if (offer.costType == Currency::Key) {
+        return true;
+    }
+    int& balance = offer.costType == Currency::Gold ? hero.GOLD : hero.EXP;
+    if (balance < offer.cost) {
+        return false;
+    }
+    balance -= offer.cost;
+    return true;
 }
 
-}  // namespace
+} // namespace
 
 const ShopDefinition& ShopRules::Get(int shopId) {
-  static const ShopDefinition empty;
-  return shopId >= 1 && shopId <= SHOP_COUNT ? SHOPS[shopId - 1] : empty;
+    static const ShopDefinition empty;
+    return shopId >= 1 && shopId <= SHOP_COUNT ? SHOPS[shopId - 1] : empty;
 }
 
 bool ShopRules::Trade(const ShopOffer& offer, HeroStats& hero) {
-  if (!Pay(offer, hero)) return false;
-  if (offer.type == Goods::HP) hero.HP += offer.num;
-  if (offer.type == Goods::ATK) hero.ATK += offer.num;
-  if (offer.type == Goods::DEF) hero.DEF += offer.num;
-  if (offer.type == Goods::Level) hero.BuyLevels(offer.num);
-  if (offer.type == Goods::Gold) hero.GOLD += offer.num;
-  return true;
+    if (!Pay(offer, hero)) {
+        return false;
+    }
+    if (offer.type == Goods::HP) {
+        hero.HP += offer.num;
+    }
+    if (offer.type == Goods::ATK) {
+        hero.ATK += offer.num;
+    }
+    if (offer.type == Goods::DEF) {
+        hero.DEF += offer.num;
+    }
+    if (offer.type == Goods::Level) {
+        hero.BuyLevels(offer.num);
+    }
+    if (offer.type == Goods::Gold) {
+        hero.GOLD += offer.num;
+    }
+    return true;
 }

@@ -7,19 +7,19 @@
 
 /// One row of a shop. Where a key is paid or received, the number beside it is the key's item id.
 struct ShopOffer {
-  enum class Currency { Gold, Exp, Key };
-  enum class Goods { HP, ATK, DEF, Level, Key, Gold };
+    enum class Currency { Gold, Exp, Key };
+    enum class Goods { HP, ATK, DEF, Level, Key, Gold };
 
-  std::string label;
-  Currency costType = Currency::Gold;
-  int cost = 0;
-  Goods type = Goods::HP;
-  int num = 0;
+    std::string label;
+    Currency costType = Currency::Gold;
+    int cost = 0;
+    Goods type = Goods::HP;
+    int num = 0;
 };
 
 struct ShopDefinition {
-  std::string title;
-  std::vector<ShopOffer> offers;
+    std::string title;
+    std::vector<ShopOffer> offers;
 };
 
 /// The six shops of the 24-floor tower, whose prices never change.
@@ -34,4 +34,4 @@ const ShopDefinition& Get(int shopId);
 /// False, with nothing changed, when the hero lacks the gold or experience.
 bool Trade(const ShopOffer& offer, HeroStats& hero);
 
-}  // namespace ShopRules
+} // namespace ShopRules
