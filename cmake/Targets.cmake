@@ -11,10 +11,17 @@ function(deepward_add_folders)
     endforeach()
 endfunction()
 
-# The .cpp files of the current folder and below, less the programs' *Main.cpp.
+# The .cpp files of the current folder and below, less the programs' *Main.cpp and the folders
+# that are targets of their own.
 function(deepward_folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    file(GLOB inner_targets */CMakeLists.txt)
+    foreach(inner IN LISTS inner_targets)
+        cmake_path(GET inner PARENT_PATH folder)
+        file(GLOB_RECURSE taken ${folder}/*.cpp)
+        list(REMOVE_ITEM sources ${taken})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
