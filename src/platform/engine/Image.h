@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "platform/render/Sprite.h"
+
+/// Shows a picture, or plays the frames of a sheet.
+class Image : public Node {
+public:
+    enum class Fit { Contain, Stretch };
+
+    const Sprite& GetSprite() const { return sprite_; }
+    void SetSprite(Sprite sprite);
+    /// By address; the empty one clears, and a missing picture is logged as an error.
+    void SetPicture(std::string_view address);
+
+    const std::vector<Sprite>& Frames() const { return frames_; }
+    /// Shows the first.
+    void SetFrames(std::vector<Sprite> frames);
+    /// The index is clamped to the frames there are.
+    void ShowFrame(int index);
+    /// Loops through the frames; 0 stops.
+    void Animate(float framesPerSecond);
+
+    void SetFlipped(bool flipped);
+    /// Shows only this part of it, in shares of its size.
+    void SetCrop(const Rect& crop);
+
+    void SetAttribute(const Attribute& attribute) override;
+    void Draw(Painter& painter) const override;
+
+protected:
+    Vec2 MeasureContent(Vec2 size) override;
+
+private:
+    void ShowNextFrame();
+
+    Sprite sprite_;
+    std::vector<Sprite> frames_;
+    int frame_ = 0;
+    Fit fit_ = Fit::Contain;
+    Rect crop_{0, 0, 1, 1};
+    bool flipped_ = false;
+};
+
+/// An image in the world: one unit large unless told otherwise, and centred on its position.
+class SpriteNode : public Image {
+public:
+    SpriteNode();
+};

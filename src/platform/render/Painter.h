@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/render/BoxStyle.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Transform.h"
+
+struct SDL_Renderer;
+
+/// Where and how a node's own coordinates appear on the design-size screen.
+struct PaintState {
+    Transform transform;
+    /// Design pixels per unit when no node is scaled. Pictures and text are rasterised for this
+    /// scale and only stretched while an animation departs from it.
+    float restScale = 1;
+    Rect clip;
+    /// Its opacity is the node's alpha.
+    Color tint;
+    bool grayed = false;
+};
+
+/// Draws boxes, pictures and text with an SDL renderer. Everything is rasterised once at the exact
+/// size it has on screen and cached, which keeps it sharp at any window size and lets the software
+/// renderer use plain copies.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+
+    /// Starts a picture whose design-size screen is `pixelScale` times as large, at `origin`.
+    void Begin(Vec2 origin, float pixelScale);
+    void SetState(const PaintState& state);
+    const PaintState& State() const;
+
+    void DrawBox(const Rect& rect, const BoxStyle& style);
+    void DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX = false);
+    /// Covers whole pixels, so that neighbouring tiles leave no seam.
+    void DrawTile(const Rect& rect, const Sprite& sprite);
+    /// The first `count` glyphs, or all when it is negative.
+    void DrawText(Vec2 origin, const TextLayout& text, Color outline, int count = -1);
+    void End();
+
+    /// Drops every texture, as needed after the graphics device was lost.
+    void ForgetTextures();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
