@@ -13,6 +13,8 @@ namespace Strings {
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
+/// Only the ASCII letters change.
+std::string Lower(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view piece);
 
