@@ -1,7 +1,6 @@
 #include "tower/rules/HeroStats.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -12,11 +11,11 @@ constexpr int PROP_LEVEL_POWER = 10;
 
 } // namespace
 
-HeroStats HeroStats::FromAttr(const std::vector<int>& attr) {
+std::optional<HeroStats> HeroStats::FromAttr(const std::vector<int>& attr) {
     if (attr.size() != ATTRIBUTE_COUNT) {
-        throw std::invalid_argument("a hero has seven attributes");
+        return std::nullopt;
     }
-    return {attr[0], attr[1], attr[2], attr[3], attr[4], attr[5], attr[6]};
+    return HeroStats{attr[0], attr[1], attr[2], attr[3], attr[4], attr[5], attr[6]};
 }
 
 std::vector<int> HeroStats::GetAttr() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 /// What picking up an item adds to the hero.
@@ -29,8 +30,8 @@ struct HeroStats {
     int EXP = 0;
     int GOLD = 0;
 
-    /// The saved form: the attributes in the order above. Any other length throws.
-    static HeroStats FromAttr(const std::vector<int>& attr);
+    /// The saved form: the attributes in the order above. Any other length is no hero.
+    static std::optional<HeroStats> FromAttr(const std::vector<int>& attr);
     std::vector<int> GetAttr() const;
 
     /// Levels from a shop, which sells them singly or in threes; any other number does nothing.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/storage/SaveFile.h"
+#include "tower/save/SaveInfo.h"
+#include "tower/save/SaveSettingInfo.h"
+
+#include <optional>
+
+/// The files that both towers share: the running game, the slots and the settings. The name ""
+/// means the running game. Nothing here throws; a failure is logged and answered with false.
+class SaveSlots {
+public:
+    static constexpr int maxSave = 100;
+    static constexpr int MAX_NAME_LENGTH = 26;
+    static constexpr const char* AUTOSAVE = "autosave";
+
+    static std::string saveDirectory();
+    static ::SaveFile GetSettings(const std::string& name);
+    static bool Exists(const std::string& name);
+    static bool Delete(const std::string& name);
+
+    /// None when the file is missing.
+    static std::optional<SaveInfo> LoadSaveFileInfo(const std::string& name = "");
+    /// These three are empty when the file is missing or damaged.
+    static std::string GetSaveName(const std::string& name);
+    static std::string GetSaveGame(const std::string& name);
+    static std::string GetSaveDifficult(const std::string& name);
+
+    static bool Rename(const std::string& slot, const std::string& displayName);
+    /// Makes a slot the running game; false when it is missing or damaged.
+    static bool LoadFile(const std::string& slot);
+    /// Makes the running game a slot.
+    static bool CopyToSlot(const std::string& slot);
+
+    static SaveSettingInfo LoadSetting();
+    static bool SaveSetting(const SaveSettingInfo& info);
+};
