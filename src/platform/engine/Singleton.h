@@ -3,9 +3,10 @@
 #include "platform/engine/Component.h"
 
 /// For a component of which a scene holds one. The instance is the one created last, from before
-/// any creation hook of its scene runs, and reads as none once it is destroyed.
-template <class T>
-class Singleton : public Component {
+/// any creation hook of its scene runs, and reads as none once it is destroyed. `Base`
+/// may be a singleton itself, so that shared code finds whichever of its kinds is there.
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     Singleton() { instance = this; }
 

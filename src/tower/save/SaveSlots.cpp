@@ -12,7 +12,8 @@ constexpr const char* SETTINGS_FILE = "SettingSave";
 SaveInfo Summarise(const SaveFile& file) {
     const SaveData data = file.Read();
     const auto hero = HeroStats::FromAttr(data.Get<std::vector<int>>("PlayerAttr"));
-    if (!hero) throw SaveError(file.Path() + " holds no hero");
+    if (!hero)
+        throw SaveError(file.Path() + " holds no hero");
     return {.level = hero->LEVEL,
             .floorNum = data.Get("PlayerFloorNum", 0),
             .HP = hero->HP,
@@ -26,20 +27,25 @@ SaveInfo Summarise(const SaveFile& file) {
 
 } // namespace
 
-std::string SaveSlots::saveDirectory() { return Device::DataDir() + "/save"; }
+std::string SaveSlots::saveDirectory() {
+    return Device::DataDir() + "/save";
+}
 
 SaveFile SaveSlots::GetSettings(const std::string& name) {
     return name.empty() ? SaveFile() : SaveFile("save/" + name);
 }
 
-bool SaveSlots::Exists(const std::string& name) { return GetSettings(name).Exists(); }
+bool SaveSlots::Exists(const std::string& name) {
+    return GetSettings(name).Exists();
+}
 
 bool SaveSlots::Delete(const std::string& name) {
     return TrySave([&] { GetSettings(name).Delete(); });
 }
 
 std::optional<SaveInfo> SaveSlots::LoadSaveFileInfo(const std::string& name) {
-    if (!Exists(name)) return std::nullopt;
+    if (!Exists(name))
+        return std::nullopt;
     SaveInfo info;
     const bool readable = TrySave([&] { info = Summarise(GetSettings(name)); });
     info.damaged = !readable;
@@ -59,7 +65,8 @@ std::string SaveSlots::GetSaveDifficult(const std::string& name) {
 }
 
 bool SaveSlots::Rename(const std::string& slot, const std::string& displayName) {
-    if (Strings::Length(displayName) > MAX_NAME_LENGTH || !Exists(slot)) return false;
+    if (Strings::Length(displayName) > MAX_NAME_LENGTH || !Exists(slot))
+        return false;
     return TrySave([&] {
         SaveWriter writer(GetSettings(slot));
         writer.Set("saveName", displayName);
@@ -81,7 +88,8 @@ SaveSettingInfo SaveSlots::LoadSetting() {
     SaveSettingInfo info;
     TrySave([&] {
         const SaveData data = SaveFile(SETTINGS_FILE).Read();
-        info = {data.Get("musicVolume", info.musicVolume), data.Get("soundVolume", info.soundVolume),
+        info = {data.Get("musicVolume", info.musicVolume),
+                data.Get("soundVolume", info.soundVolume),
                 data.Get("isBattleTipToggle", info.isBattleTipToggle),
                 data.Get("showLinjie", info.showLinjie)};
     });

@@ -4,7 +4,8 @@
 #include "platform/storage/SaveData.h"
 
 /// Does something with save files; false, and a line in the log, when they let it down.
-template <class Operation> bool TrySave(Operation&& operation) {
+template <class Operation>
+bool TrySave(Operation&& operation) {
     try {
         operation();
         return true;
