@@ -7,6 +7,7 @@ from concurrent.futures import ThreadPoolExecutor
 from typing import Callable, NamedTuple
 
 from framework.files import digest, write_atomically, write_if_changed
+from framework.references import UI_FOLDER, UI_SCHEME
 from framework.source import ContentError, Place
 
 MANIFEST = "manifest.json"
@@ -97,10 +98,18 @@ class OutputWriter:
             "format": MANIFEST_FORMAT,
             "version": version,
             "built": previous["built"] if previous.get("version") == version else int(time.time()),
-            "roots": {root: at for root, (folder, at) in ROOTS.items() if folder == package},
+            "roots": _roots_of(package),
             "files": files,
         }
         write_if_changed(path, json.dumps(manifest, ensure_ascii=False).encode())
+
+
+def _roots_of(package):
+    """Each way an address can begin, with the location that it stands for."""
+    roots = {f"{root}/": at for root, (folder, at) in ROOTS.items() if folder == package}
+    if output_path(UI_FOLDER).startswith(f"{package}/"):
+        roots[UI_SCHEME] = output_path(UI_FOLDER).removeprefix(f"{package}/")
+    return roots
 
 
 def _read_json(path):
