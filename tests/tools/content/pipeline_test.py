@@ -1,0 +1,125 @@
+"""Runs the content build on small repositories of its own."""
+
+import hashlib
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools/content"))
+
+from framework.build import Build
+from framework.stamp import Stamp
+from kinds import code_references, pictures, sounds, verbatim
+
+SCORE = "X:1\nM:3/4\nL:1/4\nQ:1/4=180\nK:C\n"
+TILE = '<svg viewBox="0 0 48 32">\n<rect width="48" height="32" fill="${ground}"/>\n</svg>'
+
+# The files, where the error must point, and what it must say.
+FAULTS = [
+    ({"a.pictures": "# note\n\nx heartz red"}, "a.pictures:3", "did you mean hearts"),
+    ({"a.pictures": "x hearts rad"}, "a.pictures:1", 'no palette "rad"'),
+    ({"a.pictures": "x hearts red rotat=3"}, "a.pictures:1", 'unknown option "rotat"'),
+    ({"a.pictures": "x hearts red scale=big"}, "a.pictures:1", "scale takes"),
+    ({"a.pictures": "x hearts red +"}, "a.pictures:1", "layer is empty"),
+    ({"a.pictures": "x hearts red\nx key gold"}, "a.pictures:2", "already made"),
+    ({"a.pictures": "x @x"}, "a.pictures:1", "built on itself"),
+    ({"a.pictures": "x @y"}, "a.pictures:1", '"y" does not exist'),
+    ({"a.pictures": "../../x hearts red"}, "a.pictures:1", "not a path inside"),
+    ({"a.pictures": b"x hearts red\n\xff"}, "a.pictures:2", "not UTF-8"),
+    ({"a.sheet": "x _t.svg", "_t.svg": TILE}, "a.sheet:1", "_t.svg:2 is given no value"),
+    ({"a.svg": '<svg viewBox="0 0 9 9">\n<g>\n</svg>'}, "a.svg:3", "mismatched tag"),
+    ({"a.svg": '<svg viewBox="0 0 9 9">\n<glyph name="?"/></svg>'}, "a.svg:2", "no glyph"),
+    ({"a.json": "{\n\n]"}, "a.json:3", "Expecting"),
+    ({"a.abc": SCORE + "CDE|\nCDEF|CDE|\n"}, "a.abc:7", "Bar"),
+    ({"a.sounds": "\nx synth 0.1 sine 440 wobble"}, "a.sounds:2", "sox failed"),
+    ({"a.sounds": "x @y"}, "a.sounds:1", 'no sound "y"'),
+]
+
+
+class PipelineTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.root = Path(folder.name)
+        self.built = self.root / "build/package/Assets/Res"
+        os.environ["XDG_CACHE_HOME"] = str(self.root / "cache")
+
+    def build(self, files):
+        """Builds with exactly these files in content/res, and gives the errors."""
+        folder = self.root / "content/res"
+        folder.mkdir(parents=True, exist_ok=True)
+        for old in folder.iterdir():
+            old.unlink()
+        for name, data in files.items():
+            (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
+        kinds = [pictures, sounds, code_references, verbatim]
+        return Build(self.root, self.root / "build").run(kinds)
+
+    def manifest(self):
+        return json.loads((self.root / "build/package/manifest.json").read_text())
+
+    def test_a_fault_names_its_file_and_line(self):
+        for files, place, message in FAULTS:
+            with self.subTest(files):
+                errors = self.build(files)
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(f"content/res/{place}: error: ", errors[0])
+                self.assertIn(message, errors[0])
+
+    def test_a_sheet_keeps_its_order_and_each_frame_its_size(self):
+        sheet = "z hearts red size=32x40\n_base key gold\na @z flip\nm _t.svg ground=#204020"
+        self.assertEqual(self.build({"S.sheet": sheet, "_t.svg": TILE}), [])
+        self.assertEqual((self.built / "S.sheet").read_text(), "z\na\nm\n")
+        sizes = {
+            png.stem: struct.unpack(">II", png.read_bytes()[16:24])
+            for png in self.built.rglob("*.png")
+        }
+        self.assertEqual(sizes, {"z": (32, 40), "a": (32, 40), "m": (48, 32)})
+
+    def test_a_rebuild_follows_edits_and_removals(self):
+        self.build({"a.pictures": "kept hearts red\ngone key gold"})
+        first = self.manifest()
+        self.build({"a.pictures": "gone key gold\nkept hearts red"})
+        self.assertEqual(self.manifest(), first)
+
+        self.build({"a.pictures": "kept hearts blue"})
+        data = (self.built / "kept.png").read_bytes()
+        entry = {"size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
+        self.assertEqual(self.manifest()["files"], {"Assets/Res/kept.png": entry})
+        self.assertNotEqual(entry, first["files"]["Assets/Res/kept.png"])
+        self.assertNotEqual(self.manifest()["version"], first["version"])
+        self.assertFalse((self.built / "gone.png").exists())
+
+    def test_addresses_in_code_must_exist(self):
+        lines = [
+            'Show("res/S#up0"); Show("res/S/up0.png"); Show("res/S#up" + n); Open("res/S");',
+            '// Such as "res/example".',
+            'Show("res/S#down0");',
+            'Show("ui://Icon/" + name);',
+        ]
+        (self.root / "src").mkdir()
+        (self.root / "src/a.cpp").write_text("\n".join(lines))
+        places = [error.split(": ")[0] for error in self.build({"S.sheet": "up0 key gold"})]
+        self.assertEqual(places, ["src/a.cpp:3", "src/a.cpp:4"])
+
+    def test_a_tune_lasts_exactly_its_bars(self):
+        self.assertEqual(self.build({"a.abc": SCORE + "|:CDE|Gz2:|\n"}), [])
+        seconds = subprocess.check_output(["soxi", "-D", self.built / "a.ogg"])
+        self.assertAlmostEqual(float(seconds), 4, places=3)
+
+    def test_the_stamp_notices_a_changed_file(self):
+        self.build({"a.txt": "one"})
+        arguments = (self.root / "stamp", [self.root / "content"])
+        Stamp(*arguments).save()
+        self.assertTrue(Stamp(*arguments).is_current())
+        self.build({"a.txt": "other"})
+        self.assertFalse(Stamp(*arguments).is_current())
+
+
+if __name__ == "__main__":
+    unittest.main()

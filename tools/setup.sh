@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# The set-up that ./play and ./check share. Source it from the repository's root.
+
+readonly DEBIAN_PACKAGES=(
+    build-essential cmake ninja-build ccache mold pkg-config python3 clang-format ca-certificates
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libcurl4-openssl-dev libcpp-httplib-dev libsqlitecpp-dev libsqlite3-dev libssl-dev
+    nlohmann-json3-dev libpugixml-dev liblua5.4-dev libtsl-ordered-map-dev
+    libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-lxgw-wenkai librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base
+)
+
+say() {
+    echo "== $*" >&2
+}
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+missing_packages() {
+    local installed package
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
+    for package in "${DEBIAN_PACKAGES[@]}"; do
+        [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || echo "$package"
+    done
+    # Node from any source will do, and Debian's would conflict with some of them.
+    command -v node >/dev/null || echo nodejs
+    command -v npm >/dev/null || echo npm
+}
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        say "Not a Debian system: the packages named in tools/setup.sh must be there already"
+        return
+    fi
+    local missing
+    mapfile -t missing < <(missing_packages)
+    ((${#missing[@]})) || return 0
+    say "Installing ${missing[*]}"
+    as_root apt-get update || say "Some package lists could not be fetched; trying with the rest"
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+install_glyphs() {
+    local installed_from=node_modules/.installed-lock.json
+    cmp --silent package-lock.json "$installed_from" && return
+    say "Fetching the glyphs"
+    npm ci --ignore-scripts --no-audit --no-fund
+    cp package-lock.json "$installed_from"
+}
+
+set_up() {
+    install_packages
+    install_glyphs
+    if [[ ! -f build/build.ninja ]]; then
+        say "Configuring; the first build takes some minutes"
+        cmake --preset default --log-level=WARNING
+    fi
+}
