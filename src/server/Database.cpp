@@ -1,0 +1,126 @@
+#include "server/Database.h"
+
+namespace Server {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// Columns named *_digest hold the SHA-256 of a secret or of an identity, never the value itself.
+constexpr const char* SCHEMA = R"sql(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+PRAGMA foreign_keys = ON;
+PRAGMA secure_delete = ON;
+BEGIN IMMEDIATE;
+CREATE TABLE IF NOT EXISTS accounts (
+    uid INTEGER PRIMARY KEY AUTOINCREMENT,
+    identity_digest TEXT NOT NULL UNIQUE,
+    openid TEXT NOT NULL,
+    name TEXT NOT NULL,
+    rolename TEXT UNIQUE,
+    gems INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0));
+INSERT INTO sqlite_sequence SELECT 'accounts', 10000
+    WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');
+CREATE TABLE IF NOT EXISTS logins (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    device_digest TEXT NOT NULL,
+    sid_digest TEXT NOT NULL,
+    PRIMARY KEY (uid, device_digest));
+CREATE TABLE IF NOT EXISTS achievements (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    app INTEGER NOT NULL,
+    id INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    PRIMARY KEY (uid, app, id));
+CREATE TABLE IF NOT EXISTS videos (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    order_id TEXT NOT NULL,
+    offer TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (uid, order_id));
+CREATE TABLE IF NOT EXISTS claims (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    good INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    last_time INTEGER NOT NULL,
+    PRIMARY KEY (uid, good));
+CREATE TABLE IF NOT EXISTS gem_offers (
+    device_digest TEXT PRIMARY KEY,
+    day INTEGER NOT NULL,
+    gems INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS redemptions (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    code_digest TEXT NOT NULL,
+    PRIMARY KEY (uid, code_digest));
+CREATE TABLE IF NOT EXISTS boss_fights (
+    id INTEGER PRIMARY KEY,
+    period INTEGER NOT NULL,
+    boss INTEGER NOT NULL,
+    uid INTEGER REFERENCES accounts ON DELETE SET NULL,
+    damage INTEGER NOT NULL,
+    team TEXT NOT NULL,
+    signature TEXT NOT NULL UNIQUE);
+CREATE INDEX IF NOT EXISTS boss_fights_by_boss ON boss_fights (period, boss);
+CREATE INDEX IF NOT EXISTS boss_fights_by_player ON boss_fights (uid, period);
+CREATE TABLE IF NOT EXISTS boss_rewards (
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    period INTEGER NOT NULL,
+    boss INTEGER NOT NULL,
+    PRIMARY KEY (uid, period, boss));
+CREATE TABLE IF NOT EXISTS cloud_saves (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uid INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    metadata TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    data TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS cloud_saves_by_player ON cloud_saves (uid);
+CREATE TABLE IF NOT EXISTS download_codes (
+    uid INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    code_digest TEXT NOT NULL,
+    expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS crash_files (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uid INTEGER REFERENCES accounts ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    error TEXT NOT NULL,
+    data BLOB NOT NULL);
+COMMIT;
+)sql";
+
+} // namespace
+
+Database::Database(const std::string& path)
+    : connection_(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
+    connection_.exec(SCHEMA);
+}
+
+SQLite::Statement& Database::Prepare(const char* sql) {
+    return statements_.try_emplace(sql, connection_, sql).first->second;
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (committed_) {
+        return;
+    }
+    try {
+        database_.Run("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+        // After a full disk or an I/O error SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::Commit() {
+    database_.Run("COMMIT");
+    committed_ = true;
+}
+
+} // namespace Server

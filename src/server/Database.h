@@ -1,0 +1,86 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Server {
+
+/// The service's SQLite file. Statements are literals, prepared once; values are always bound.
+class Database {
+public:
+    /// The result of a query, read row by row. Its statement is free again when it is destroyed.
+    class Rows {
+    public:
+        explicit Rows(SQLite::Statement& statement) : statement_(statement) {}
+        Rows(const Rows&) = delete;
+        ~Rows() { statement_.tryReset(); }
+
+        bool Next() { return statement_.executeStep(); }
+        int Int(int column) const { return statement_.getColumn(column).getInt(); }
+        std::int64_t Long(int column) const { return statement_.getColumn(column).getInt64(); }
+        std::string Text(int column) const { return statement_.getColumn(column).getString(); }
+
+    private:
+        SQLite::Statement& statement_;
+    };
+
+    /// Opens the file, creating it and its tables when needed.
+    explicit Database(const std::string& path);
+
+    template <typename... Values>
+    Rows Query(const char* sql, const Values&... values) {
+        SQLite::Statement& statement = Prepare(sql);
+        [[maybe_unused]] int index = 0;
+        (statement.bind(++index, values), ...);
+        return Rows(statement);
+    }
+
+    /// Returns the number of rows changed.
+    template <typename... Values>
+    int Run(const char* sql, const Values&... values) {
+        Query(sql, values...).Next();
+        return connection_.getChanges();
+    }
+
+    /// The first value of the first row; none without a row.
+    template <typename... Values>
+    std::optional<int> Find(const char* sql, const Values&... values) {
+        Rows rows = Query(sql, values...);
+        return rows.Next() ? std::optional(rows.Int(0)) : std::nullopt;
+    }
+
+    /// The first value of a statement that always gives a row.
+    template <typename... Values>
+    int Get(const char* sql, const Values&... values) {
+        return Find(sql, values...).value();
+    }
+
+private:
+    SQLite::Statement& Prepare(const char* sql);
+
+    SQLite::Database connection_;
+    std::map<std::string_view, SQLite::Statement> statements_;
+};
+
+/// Undoes everything done to the database during its life unless it is committed. It takes the
+/// write lock at once, so an operator's command makes a request wait instead of fail.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& database_;
+    bool committed_ = false;
+};
+
+} // namespace Server

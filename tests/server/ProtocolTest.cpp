@@ -1,0 +1,214 @@
+#include "ServiceTest.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Digest.h"
+#include "platform/base/Files.h"
+#include "server/Form.h"
+#include "server/HttpServer.h"
+#include "server/Service.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+
+using testing::HasSubstr;
+using testing::Not;
+using Protocol = ServiceTest;
+
+TEST(Signature, TakesNamesInByteOrderAndLowerCaseAndValuesUnescaped) {
+    const Server::Form form{
+        {{"uid", "5"}, {"_appid", "1003"}, {"GEM_num", "7"}, {"name", "a&b=丙"}, {"hash", "x"}},
+        {{"_uploadFile", "bytes"}}};
+    EXPECT_EQ(form.Signature("k3y"),
+              Digest::Md5("appkey=k3y&gem_num=7&_appid=1003&name=a&b=丙&uid=5"));
+}
+
+TEST_F(Protocol, TellsTheTimeInTheBodyAndInEveryDateHeader) {
+    Clock::Advance(1.9);
+    const Fields form = Sign({}, TOWER);
+    httplib::Client client(url_);
+    const auto time = client.Post("/timestamp.php", httplib::Params(form.begin(), form.end()));
+    EXPECT_EQ(time->body, "1799038801");
+    EXPECT_EQ(time->get_header_value("Date"), "Mon, 04 Jan 2027 05:00:01 GMT");
+    const auto missing = client.Post("/api/nothing", httplib::Params{{"a", "b"}});
+    EXPECT_EQ(missing->status, 404);
+    EXPECT_EQ(missing->get_header_value("Date"), "Mon, 04 Jan 2027 05:00:01 GMT");
+}
+
+TEST_F(Protocol, ServesThePackageItNamesAndThePicturesButNothingElse) {
+    Server::ServiceOptions options = Options();
+    options.contentDir = data_ / "content";
+    std::filesystem::copy(Options().contentDir, options.contentDir);
+    Files::Write(options.contentDir + "/gameres/Deepward/Enemies/bat.png", "picture");
+    Server::Service service(options, keys_);
+    const Server::HttpServer http(service, {});
+    url_ = http.Url();
+
+    const Json versions = Send("/api/resVersion", {{"resVersion", "old"}})["versions"];
+    ASSERT_EQ(versions["res_url"], url_ + "/res");
+    EXPECT_EQ(Ask(Guest(), "app/init")["configs"]["CDN"], url_ + "/gameres/Deepward/");
+
+    httplib::Client client(url_);
+    const Json manifest = Json::parse(client.Get("/res/manifest.json")->body);
+    EXPECT_EQ(manifest["version"], versions["DefaultPackage"]);
+    const auto file = manifest["files"].begin();
+    EXPECT_EQ(Digest::Sha256(client.Get("/res/" + file.key())->body), (*file)["sha256"]);
+    EXPECT_EQ(client.Get("/gameres/Deepward/Enemies/bat.png")->body, "picture");
+
+    for (const char* path :
+         {"/gift-codes.json", "/gameres/../gift-codes.json", "/gameres/%2e%2e/app-keys.json",
+          "/res/../service/app-keys.json", "/res/manifest.json%00", "/res//etc/passwd", "/res/"}) {
+        EXPECT_GE(client.Get(path)->status, 400) << path;
+    }
+}
+
+TEST_F(Protocol, ABadSignatureOrAForeignLoginChangesNothingOnAnyPath) {
+    const Player ann = RichPlayer("ann");
+    const Player bob = Login("bob");
+    Fields form = {
+        {"store_id", "101"}, {"cdkey", "SUPPLIES"},   {"rolename", "安"},
+        {"useGEM", "0"},     {"achievement", "{}"},   {"order_id", "o"},
+        {"ad_from", "x"},    {"boss_config_id", "1"}, {"boss_key", "20270104"},
+        {"combat_hp", "1"},  {"use_gem", "0"},        {"limit", "1"},
+        {"gem", "30"},       {"GEM_num", "1"},        {"level", "1"},
+        {"save_id", "1"},    {"errorMsg", "e"},       {"save_data", std::string(1024, 's')}};
+    form.merge(Identity("ann"));
+    form.insert(ann.begin(), ann.end());
+    const auto with = [](Fields fields, const std::string& name, const std::string& value) {
+        fields[name] = value;
+        return fields;
+    };
+    const std::string before = Dump();
+
+    const auto expectSignatureChecked = [&](const std::string& path) {
+        for (const Fields& forged : {with(Sign(form), "hash", ""), with(Sign(form), "level", "2"),
+                                     Sign(with(form, "_appid", "1007"), TOWER)}) {
+            EXPECT_EQ(Send(path, forged)["code"], 3) << path;
+        }
+    };
+    for (const char* path : {"/timestamp.php", "/api/app/init", "/api/app/login", "/api/ad/finish",
+                             "/api/idcard/verify", "/api/idcard/verifyRecord"}) {
+        expectSignatureChecked(path);
+    }
+    for (const std::string path :
+         {"app/accountDelete",    "app/setRoleName",    "achievement/sync",   "ad/start",
+          "store/list",           "store/buy",          "store/check",        "store/adShow",
+          "store/adFreeGEMCheck", "store/adFreeGEMGet", "store/checkCdKey",   "store/useCdKey",
+          "worldboss/list",       "worldboss/rank",     "worldboss/combat",   "worldboss/getReward",
+          "cloudsave/get",        "cloudsave/upload",   "cloudsave/download", "uploadSave"}) {
+        expectSignatureChecked("/api/" + path);
+        EXPECT_EQ(Ask(with(form, "sid", bob.at("sid")), path)["code"], 4) << path;
+        EXPECT_EQ(Ask(with(form, "sid", "' OR 1=1 --"), path)["code"], 4) << path;
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Protocol, UnfitFieldsAreRefusedAndChangeNothing) {
+    const Player ann = RichPlayer("ann");
+    const std::vector<std::pair<std::string, Fields>> cases = {
+        {"store/buy", {}},
+        {"store/buy", {{"store_id", "101x"}}},
+        {"store/buy", {{"store_id", "4294967397"}}},
+        {"store/buy", {{"store_id", "101"}, {"_appid", "9"}}},
+        {"store/buy", {{"store_id", "101"}, {"_ts", "noon"}}},
+        {"store/useCdKey", {{"cdkey", std::string(300, 'a')}}},
+        {"app/login", {{"platform", "QQ"}, {"platform_openid", "guessable"}}},
+        {"app/login", {{"platform", "other"}, {"platform_openid", std::string(32, 'a')}}},
+        {"app/setRoleName", {{"useGEM", "0"}, {"rolename", "\xFF\xFE"}}},
+        {"app/setRoleName", {{"useGEM", "0"}, {"rolename", "\xED\xA0\x80"}}},
+        {"app/setRoleName", {{"useGEM", "0"}, {"rolename", "[img]x"}}},
+        {"app/setRoleName", {{"useGEM", "0"}, {"rolename", "  "}}},
+        {"app/setRoleName", {{"useGEM", "0"}, {"rolename", "一二三四五六七八九十一二三"}}},
+        {"achievement/sync", {{"achievement", R"({"1": {"ts": 5}, "x": {"ts": 5}})"}}},
+        {"achievement/sync", {{"achievement", R"({"1": {"ts": "5"}})"}}},
+        {"achievement/sync", {{"achievement", R"({"1": 5})"}}},
+        {"achievement/sync", {{"achievement", "[]"}}},
+        {"achievement/sync", {{"achievement", std::string(9000, '[') + std::string(9000, ']')}}},
+        {"worldboss/rank", {{"boss_config_id", "999"}}},
+        {"worldboss/combat",
+         {{"boss_config_id", "1"},
+          {"boss_key", "20270104"},
+          {"use_gem", "0"},
+          {"combat_hp", "-1"}}},
+        {"cloudsave/get", {{"limit", "-1"}}},
+        {"cloudsave/upload", {{"level", "1"}, {"save_data", "short"}}},
+        {"uploadSave", {{"errorMsg", "no file"}}},
+    };
+    const std::string before = Dump();
+    for (const auto& [path, fields] : cases) {
+        EXPECT_TRUE(Refused(Ask(ann, path, fields))) << path << testing::PrintToString(fields);
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Protocol, BodiesAreBoundedBeforeTheyAreRead) {
+    const auto status = [&](const std::string& path, const httplib::Headers& headers) {
+        httplib::Request request;
+        request.method = "POST";
+        request.path = path;
+        request.headers = headers;
+        return httplib::Client(url_).send(request)->status;
+    };
+    EXPECT_EQ(status("/api/app/init", {{"Content-Length", "70000"}}), 413);
+    EXPECT_EQ(status("/api/uploadSave", {{"Content-Length", "20000000"}}), 413);
+    EXPECT_EQ(status("/api/app/init", {{"Content-Length", "-1"}}), 413);
+    EXPECT_EQ(status("/api/app/init", {{"Transfer-Encoding", "chunked"}}), 411);
+    EXPECT_EQ(status("/api/app/init", {{"Content-Encoding", "gzip"}}), 411);
+    EXPECT_TRUE(Accepted(Ask(Guest(), "app/init")));
+}
+
+TEST_F(Protocol, NoSecretOrIdentityIsStoredInTheClear) {
+    const std::string card = "110101199003070011";
+    const Player ann = Login("ann", "device-of-ann");
+    Ask(ann, "store/useCdKey", {{"cdkey", "riches"}});
+    Ask(ann, "store/adFreeGEMCheck", {}, TOWER);
+    Ask(ann, "idcard/verify", {{"idCardName", "安小北"}, {"idCard", card}}, TOWER);
+    const std::string code =
+        Server::Service::IssueDownloadCode(data_.Path(), std::stoi(ann.at("uid")));
+    for (const std::string& secret :
+         {ann.at("sid"), Identity("ann")["platform_openid"], card, code, ann.at("device_id"),
+          std::string("riches"), std::string("安小北")}) {
+        EXPECT_THAT(Dump(), Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(Protocol, TheEmbeddedServiceMakesItsOwnKeysOnceAndReplacesDamagedOnes) {
+    const Server::AppKeys first = keys_;
+    EXPECT_NE(first.main, Server::AppKeys::Load(data_.Path(), Options().contentDir).main);
+    EXPECT_NE(first.main, first.tower);
+    Restart();
+    EXPECT_EQ(keys_.main, first.main);
+    Override("app-keys.json", "{");
+    Restart();
+    EXPECT_TRUE(Accepted(Ask(Guest(), "app/init")));
+}
+
+TEST_F(Protocol, AServerRefusesToStartOnATakenPortOrWithFaultyContent) {
+    Server::Service second(Options(), keys_);
+    const int port = std::stoi(url_.substr(url_.rfind(':') + 1));
+    EXPECT_THROW(Server::HttpServer(second, {.port = port}), std::runtime_error);
+
+    Override("store-main.json",
+             R"({"list": {"iap": [{"id": 7, "price": -2, "gem": 1, "gem_max": 1}]}})");
+    EXPECT_THAT([&] { Restart(); },
+                testing::ThrowsMessage<std::runtime_error>("store-main.json: good 7 has no limit"));
+}
+
+TEST_F(Protocol, SpeaksTlsWhenGivenACertificate) {
+    const Server::ListenOptions tls{.certificate = data_ / "cert.pem",
+                                    .privateKey = data_ / "key.pem"};
+    const std::string makeCertificate =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
+        "-keyout '" +
+        tls.privateKey + "' -out '" + tls.certificate + "' 2>/dev/null";
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    Server::Service shared(Options(), keys_);
+    const Server::HttpServer https(shared, tls);
+
+    httplib::Client client(https.Url());
+    client.set_ca_cert_path(tls.certificate);
+    const auto reply = client.Post("/api/resVersion", httplib::Params{{"resVersion", ""}});
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_THAT(reply->body, HasSubstr("\"https://127.0.0.1:"));
+}
