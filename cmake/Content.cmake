@@ -1,6 +1,4 @@
 # The content build runs every time and returns at once when nothing changed (docs/content.md).
-find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
-
 add_custom_target(content ALL
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/content/build.py
           --output ${PROJECT_BINARY_DIR}

@@ -119,11 +119,13 @@ def _take_placing(options):
 
 
 def _draw_backings(canvas, backings, size, place):
-    palettes = {kind: find_palette(name, place) for kind, name in backings.items() if name}
-    return "".join(
-        canvas.glow(palette, *size) if kind == "glow" else canvas.plate(palette, *size, kind == "disc")
-        for kind, palette in palettes.items()
-    )
+    body = ""
+    for kind, name in backings.items():
+        if name and kind == "glow":
+            body += canvas.glow(find_palette(name, place), *size)
+        elif name:
+            body += canvas.plate(find_palette(name, place), *size, is_round=kind == "disc")
+    return body
 
 
 def _resolve(reference, picture, find):

@@ -17,7 +17,8 @@ LEVEL = re.compile(r"level=(-?\d+)")
 DRUM_CHANNEL = 10
 
 # Cached clips are made again when the way of making them changes.
-RECIPE = digest(b"".join(Path(file).read_bytes() for file in (__file__, studio.__file__, midi.__file__)))
+RECIPE_FILES = (__file__, studio.__file__, midi.__file__)
+RECIPE = digest(b"".join(Path(file).read_bytes() for file in RECIPE_FILES))
 
 
 def compile(build):
