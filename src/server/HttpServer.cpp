@@ -24,6 +24,10 @@ int Screen(const Request& request) {
     if (request.path.size() > MAX_PATH_BYTES || request.path.find('\0') != std::string::npos) {
         return 400;
     }
+    // The library would build a copy of the file in memory for each range.
+    if (request.ranges.size() > 1) {
+        return 416;
+    }
     if (request.method == "GET" || request.method == "HEAD") {
         return 0;
     }

@@ -155,6 +155,8 @@ TEST_F(Protocol, BodiesAreBoundedBeforeTheyAreRead) {
     EXPECT_EQ(status("/api/app/init", {{"Content-Length", "-1"}}), 413);
     EXPECT_EQ(status("/api/app/init", {{"Transfer-Encoding", "chunked"}}), 411);
     EXPECT_EQ(status("/api/app/init", {{"Content-Encoding", "gzip"}}), 411);
+    EXPECT_EQ(httplib::Client(url_).Get("/res/manifest.json", {{"Range", "bytes=0-,0-"}})->status,
+              416);
     EXPECT_TRUE(Accepted(Ask(Guest(), "app/init")));
 }
 
