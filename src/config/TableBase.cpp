@@ -1,6 +1,7 @@
 #include "config/TableBase.h"
 
 #include "config/DBManager.h"
+#include "platform/package/Assets.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,10 @@ namespace Deepward {
 TableBase::TableBase(const char* name) : name_(name) {}
 
 TableBase::~TableBase() = default;
+
+void TableBase::Init() {
+    Decode(DBManager::Instance().unpacker.unpack(Assets::Read("main/DB/" + name_ + "DB.bytes")));
+}
 
 void TableBase::BuildIndex(std::vector<RowKey> keys) {
     std::unordered_map<RowKey, std::size_t> index(keys.size());

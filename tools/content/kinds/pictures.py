@@ -19,8 +19,15 @@ def compile(build):
         _read_lines(build, gallery, source, source.folder)
     for source in build.take("*.sheet"):
         frames = _read_lines(build, gallery, source, source.stem)
-        build.write(source.name, "".join(f"{frame}\n" for frame in frames), source.at())
+        write_sheet_index(build, source.stem, frames, source.at())
+    render(build, gallery)
 
+
+def write_sheet_index(build, sheet, frames, place):
+    build.write(f"{sheet}.sheet", "".join(f"{frame}\n" for frame in frames), place)
+
+
+def render(build, gallery):
     for name, picture in gallery.items():
         if not _is_private(name):
             # Declared first, so that a faulty picture is one error and not one for each use.

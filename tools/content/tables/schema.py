@@ -13,6 +13,11 @@ class Column:
     name: str
     kind: str
 
+    @classmethod
+    def parse(cls, word):
+        name, _, kind = word.partition(":")
+        return cls(name, kind)
+
     @property
     def wire_type(self):
         return _WIRE_TYPES.get(self.kind, LIST if self.kind.startswith("[") else INT)
@@ -38,10 +43,8 @@ def read_schema(path):
         if words and words[0].startswith("["):
             table = TableSchema(words[0].strip("[]"), words[1:])
             tables[table.name] = table
-            continue
-        for word in words:
-            name, _, kind = word.partition(":")
-            table.columns.append(Column(name, kind))
+        elif words:
+            table.columns += map(Column.parse, words)
     for table in tables.values():
         for column in table.columns:
             if column.target and column.target not in tables:
