@@ -1,0 +1,100 @@
+#include "core/save/BaseSaveManager.h"
+
+#include "platform/base/Device.h"
+#include "platform/base/Error.h"
+#include "platform/base/Log.h"
+
+namespace Deepward {
+
+namespace {
+
+std::string TempName(const std::string& name) {
+    return name + ".temp";
+}
+
+void FillIfEmpty(std::string& field, const std::string& value) {
+    if (field.empty()) {
+        field = value;
+    }
+}
+
+void Stamp(BaseSaveStruct& header, const std::string& name) {
+    header.version = Device::AppVersion();
+    header.timestamp = std::to_string(DateTime::Now().UnixSeconds());
+    header.saveName = name;
+    FillIfEmpty(header.initVersion, header.version);
+    FillIfEmpty(header.initTimestamp, header.timestamp);
+    FillIfEmpty(header.saveShowName, name);
+}
+
+} // namespace
+
+void BaseSaveManager::Init() {
+    saveDirectory = Device::DataDir() + "/Deepward";
+}
+
+SaveFile BaseSaveManager::GetSettings(const std::string& name) const {
+    if (saveDirectory.empty()) {
+        Fail("the save manager is not initialised");
+    }
+    return SaveFile(saveDirectory + "/" + (name.empty() ? "temp" : name));
+}
+
+void BaseSaveManager::OverrideFileWithRawData(const std::string& name,
+                                              std::string_view text) const {
+    GetSettings(name).WriteRaw(text);
+}
+
+std::optional<SaveStruct> BaseSaveManager::LoadFile(const std::string& name) const {
+    if (!Exists(name)) {
+        return std::nullopt;
+    }
+    try {
+        return ReadLogged(name);
+    } catch (const SaveDecipherError&) {
+        const bool hasCopy = Exists(TempName(name));
+        Log::Info("[BaseSaveManager] load save {} error, temp save exists: {}", name,
+                  hasCopy ? "True" : "False");
+        if (!hasCopy) {
+            throw;
+        }
+    }
+    Log::Info("[BaseSaveManager] try to load temp save");
+    SaveStruct record = ReadLogged(TempName(name));
+    Log::Info("[BaseSaveManager] load temp save ok, ret save name: {}", record.saveName);
+    return record;
+}
+
+SaveStruct BaseSaveManager::ReadLogged(const std::string& name) const {
+    try {
+        return Decode(LoadRawString(name));
+    } catch (const SaveError& error) {
+        Log::Error("[BaseSaveManager] saveName: {}, {}", name, error.what());
+        throw;
+    }
+}
+
+SaveStruct BaseSaveManager::Decode(std::string_view text) const {
+    return Codec().decode(SaveData::Parse(text));
+}
+
+bool BaseSaveManager::SaveToFile(const std::string& name, SaveStruct& record) const {
+    SaveToTemp(name, record);
+    GetSettings(TempName(name)).CopyTo(GetSettings(name));
+    return true;
+}
+
+// The old copy is replaced, not deleted first: it may be the only sound save there is.
+void BaseSaveManager::SaveToTemp(const std::string& name, SaveStruct& record) const {
+    Stamp(record, name);
+    GetSettings(TempName(name)).Write(Codec().encode(record));
+}
+
+const SaveCodec& BaseSaveManager::Codec() const {
+    if (codec_.encode == nullptr || codec_.decode == nullptr) {
+        Fail("the save manager has no codec");
+    }
+    return codec_;
+}
+
+} // namespace Deepward

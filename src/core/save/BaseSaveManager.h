@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/I_Manager.h"
+#include "core/save/SaveCodec.h"
+#include "platform/storage/SaveFile.h"
+
+#include <optional>
+#include <string>
+
+namespace Deepward {
+
+/// The main game's save files. A record goes to a temporary copy first and then replaces the save,
+/// each step atomically, and a save that cannot be deciphered is read from that copy instead.
+class BaseSaveManager : public I_Manager {
+public:
+    /// Must precede the first load or save.
+    void SetCodec(SaveCodec codec) { codec_ = codec; }
+    void Init() override;
+    void Dispose() override {}
+    virtual bool Save(const std::string& name) = 0;
+    virtual bool Load(const std::string& name) = 0;
+
+    SaveFile GetSettings(const std::string& name) const;
+    std::string GetPath(const std::string& name) const { return GetSettings(name).Path(); }
+    bool Exists(const std::string& name) const { return GetSettings(name).Exists(); }
+    void Delete(const std::string& name) const { GetSettings(name).Delete(); }
+    std::string LoadRawString(const std::string& name) const { return GetSettings(name).ReadRaw(); }
+    /// Writes whatever it is given; text from outside goes through SaveManager::TryRestore.
+    void OverrideFileWithRawData(const std::string& name, std::string_view text) const;
+
+protected:
+    /// None when the file is missing, even if its temporary copy is there.
+    std::optional<SaveStruct> LoadFile(const std::string& name) const;
+    /// Stamps the record's header. A failed write throws.
+    bool SaveToFile(const std::string& name, SaveStruct& record) const;
+    SaveStruct Decode(std::string_view text) const;
+
+    /// Seconds; 0 switches the autosave off.
+    int autoSaveInterval = 1;
+
+private:
+    void SaveToTemp(const std::string& name, SaveStruct& record) const;
+    SaveStruct ReadLogged(const std::string& name) const;
+    const SaveCodec& Codec() const;
+
+    std::string saveDirectory;
+    SaveCodec codec_;
+};
+
+} // namespace Deepward

@@ -1,0 +1,58 @@
+#include "core/save/SaveManager.h"
+
+#include "core/Version.h"
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
+#include "platform/base/Timers.h"
+
+namespace Deepward {
+
+bool SaveManager::Load(const std::string& name) {
+    std::optional<SaveStruct> record = LoadFile(name);
+    _save = record ? std::move(*record) : SaveStruct();
+    return record.has_value();
+}
+
+void SaveManager::ContinueAutoSave() {
+    Log::Info("ContinueAutoSave");
+    if (autoSaveInterval > 0) {
+        Timers::Add(static_cast<float>(autoSaveInterval), Timers::FOREVER,
+                    {this, &SaveManager::AutoSave});
+    }
+}
+
+void SaveManager::PauseAutoSave() {
+    Log::Info("PauseAutoSave");
+    Timers::Remove({this, &SaveManager::AutoSave});
+}
+
+bool SaveManager::SaveWhenTutorialFinished() {
+    Log::Info("Save When Turorial Finished");
+    SaveStruct record;
+    record.applicationVersion = Device::AppVersion();
+    record.lastApplicationVersion = Device::AppVersion();
+    return SaveToFile(AUTO_SAVE_NAME, record);
+}
+
+bool SaveManager::TryRestore(std::string_view text) {
+    if (!IsPlayable(text)) {
+        return false;
+    }
+    OverrideFileWithRawData(AUTO_SAVE_NAME, text);
+    PauseAutoSave();
+    return true;
+}
+
+bool SaveManager::IsPlayable(std::string_view text) const {
+    try {
+        const SaveStruct record = Decode(text);
+        return record.applicationVersion &&
+               Version::Parse(record.lastApplicationVersion.value_or("")) <=
+                   Version::Parse(Device::AppVersion());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[SaveManager] refused a save: {}", error.what());
+        return false;
+    }
+}
+
+} // namespace Deepward

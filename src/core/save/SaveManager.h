@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/save/BaseSaveManager.h"
+#include "core/save/SaveStruct.h"
+#include "platform/base/SingletonTemplate.h"
+
+namespace Deepward {
+
+/// Holds the one live record of the main game and writes it every second while the autosave runs.
+class SaveManager : public SingletonTemplate<SaveManager>, public BaseSaveManager {
+public:
+    static constexpr char AUTO_SAVE_NAME[] = "autosave";
+
+    /// A new player's record until one is loaded.
+    SaveStruct& data() { return _save; }
+
+    /// False, and a new record, when there is no such save. Throws when it cannot be read.
+    bool Load(const std::string& name) override;
+    bool Save(const std::string& name) override { return SaveToFile(name, _save); }
+
+    void ContinueAutoSave();
+    void PauseAutoSave();
+
+    /// Writes a new record that only says that the tutorial is over. The tutorial's own record
+    /// stays in memory for the scene that is still running, until the next Load.
+    bool SaveWhenTutorialFinished();
+
+    /// Stops the autosave and makes a downloaded text the save, for the next start of the scene.
+    /// False, with nothing changed, when it is no save or was written by a newer version.
+    bool TryRestore(std::string_view text);
+
+private:
+    void AutoSave() { Save(AUTO_SAVE_NAME); }
+    bool IsPlayable(std::string_view text) const;
+
+    SaveStruct _save;
+};
+
+/// Short for the live record: `Saved().items`.
+inline SaveStruct& Saved() {
+    return SaveManager::Instance().data();
+}
+
+} // namespace Deepward
