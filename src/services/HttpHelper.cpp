@@ -1,0 +1,75 @@
+#include "services/HttpHelper.h"
+
+#include "platform/base/Device.h"
+#include "platform/base/Error.h"
+#include "platform/base/Log.h"
+#include "services/GlobalData.h"
+#include "services/ServiceSettings.h"
+#include "services/Utils.h"
+
+namespace HttpHelper {
+namespace {
+
+constexpr double CONNECT_TIMEOUT = 10;
+constexpr double TIMEOUT = 30;
+
+} // namespace
+
+HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
+    Http::SetUserAgent(Device::AppIdentifier() + "_" + Device::AppVersion());
+    return {.url = ServiceSettings::Instance().url + path,
+            .method = HttpMethod::Post,
+            .fields = std::move(fields),
+            .connectTimeout = CONNECT_TIMEOUT,
+            .timeout = TIMEOUT,
+            // A configuration that overtook a later login would wipe it. The clock's poll changes
+            // no account, and must not pile up in front of requests that do.
+            .inOrder = path.starts_with("/api/")};
+}
+
+void Request(const GameFamily& family, const std::string& path, MethodType method,
+             const ServiceForm& form, const Callback<std::string>& callback,
+             const Callback<HttpResponse>& error_callback) {
+    if (method != MethodType::POST) {
+        return;
+    }
+    const bool callerReports = static_cast<bool>(error_callback);
+    Http::Send(Post(path, form.CreatePostData(family.AppId(), family.AppKey())),
+               [=, &family](const HttpResponse& response) {
+                   if (response.IsFinished()) {
+                       GlobalData::Instance().SetServerTimeStamp(
+                           Utils::GMT2TimeStamp(response.date));
+                   }
+                   if (response.IsSuccess()) {
+                       callback(response.body);
+                   } else if (callerReports) {
+                       error_callback(response);
+                   } else {
+                       ReportFailure(family, path, response);
+                   }
+               });
+}
+
+void ReportFailure(const GameFamily& family, const std::string& path,
+                   const HttpResponse& response) {
+    const bool hasStatus = response.IsFinished();
+    Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
+               hasStatus ? "code: " : "", response.FailureText());
+    family.ShowRequestFailure(
+        fmt::format("服务器异常, {}{}", hasStatus ? "Code: " : "", response.FailureText()));
+}
+
+void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback) {
+    Http::Send({.url = url}, [url, callback](const HttpResponse& response) {
+        try {
+            if (!response.IsSuccess()) {
+                Fail("{}", response.FailureText());
+            }
+            callback(Sprite::FromBytes(url, response.body));
+        } catch (const std::exception& error) {
+            Log::Warning("[HTTP] No image from {}: {}", url, error.what());
+        }
+    });
+}
+
+} // namespace HttpHelper

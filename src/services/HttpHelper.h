@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+#include "platform/render/Sprite.h"
+#include "services/GameFamily.h"
+#include "services/ServiceForm.h"
+
+enum class MethodType { GET, POST };
+
+/// The game service's request protocol, for the towers and the main game alike: a signed form
+/// goes out, and the reply's Date header sets the server clock.
+namespace HttpHelper {
+
+/// Only POST sends anything. `callback` gets the body of a 2xx reply. Any other outcome goes to
+/// `error_callback`, or to ReportFailure when none is given. Throws, before anything is sent, on
+/// a form that cannot be signed.
+void Request(const GameFamily& family, const std::string& path, MethodType method,
+             const ServiceForm& form, const Callback<std::string>& callback,
+             const Callback<HttpResponse>& error_callback = nullptr);
+
+/// Logs a failed request and tells the player.
+void ReportFailure(const GameFamily& family, const std::string& path, const HttpResponse& response);
+
+/// A POST of these fields to the service, with its User-Agent and time-outs.
+HttpRequest Post(const std::string& path, std::vector<HttpField> fields);
+
+/// A plain GET. A failure is logged as a warning, and no callback comes.
+void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback);
+
+} // namespace HttpHelper

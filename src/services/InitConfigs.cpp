@@ -1,0 +1,89 @@
+#include "services/InitConfigs.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/Log.h"
+#include "services/AdSDKManager.h"
+#include "services/GlobalData.h"
+#include "services/HttpHelper.h"
+#include "services/LoginStore.h"
+
+#include <nlohmann/json.hpp>
+
+void ConfigRequest::DoInit(const Callback<Json>& callback) const {
+    Log::Info("[InitConfigs] init {}", family_.AppId());
+    const GlobalData& data = GlobalData::Instance();
+    ServiceForm form;
+    form.WithLogin().WithOpenId().WithDevice().Set("platform", data.platform);
+    form.Set("platform_openid", data.platform_openid);
+    form.Set("platform_unionid", data.platform_unionid);
+    const auto onReply = [request = *this, callback](const std::string& text) {
+        Log::Guard("InitConfigs", [&] { request.Receive(text, callback); });
+    };
+    HttpHelper::Request(family_, "/api/app/init", MethodType::POST, form, {Unowned, onReply});
+}
+
+void ConfigRequest::Receive(const std::string& text, const Callback<Json>& callback) const {
+    if (text.empty()) {
+        return;
+    }
+    Log::Info("[initConfigs] {}", text);
+    const Json reply = ServiceReply::Parse(text);
+    if (ServiceReply::IsRefusal(reply)) {
+        return;
+    }
+    const Json userinfo = reply.value("userinfo", Json::object());
+    const Json& configs = reply.at("configs");
+    if (!userinfo.is_object() || !configs.is_object()) {
+        Fail("\"userinfo\" and \"configs\" must be objects");
+    }
+    ApplyConfigs(configs);
+    ApplyUserInfo(userinfo);
+    callback(configs);
+}
+
+void ConfigRequest::ApplyConfigs(const Json& configs) const {
+    GlobalData& data = GlobalData::Instance();
+    data.inReview = configs.value("v", data.inReview);
+    if (configs.contains("idCardVerify")) {
+        data.idCardVerify = configs["idCardVerify"].get<bool>();
+        data.idCardVerifyPlatform = configs.value("idCardVerifyPlatform", "");
+    }
+    CheckToponAdId(configs.value("toponVideoId", ""));
+}
+
+void ConfigRequest::ApplyUserInfo(const Json& userinfo) const {
+    GlobalData& data = GlobalData::Instance();
+    data.GEM = userinfo.value("GEM", 0);
+    data.loginName = userinfo.value("name", data.loginName);
+    data.roleName = userinfo.value("rolename", data.roleName);
+    if (!userinfo.value("login", false)) {
+        data.ClearLogin();
+        data.loginName.clear();
+        if (WritesFiles()) {
+            LoginStore::SaveLoginInfo();
+        }
+    }
+}
+
+void ConfigRequest::CheckToponAdId(const std::string& id) const {
+    AdSDKManager& ads = AdSDKManager::Instance();
+    if (id.empty() || id == ads.AD_VIDEO) {
+        return;
+    }
+    Log::Guard("InitConfigs", [&] {
+        ads.AD_VIDEO = id;
+        ads.Preload();
+        if (WritesFiles()) {
+            LoginStore::SaveConfig();
+        }
+    });
+}
+
+void Runekeep::InitConfigs::GetServerTimeStamp() const {
+    HttpHelper::Request(
+        GameFamily::Towers(), "/timestamp.php", MethodType::POST, {},
+        {Unowned, [](const std::string& text) { GlobalData::Instance().SetServerTimeStamp(text); }},
+        {Unowned, [](const HttpResponse& response) {
+             Log::Warning("[InitConfigs] No server time: {}", response.FailureText());
+         }});
+}

@@ -1,0 +1,77 @@
+#include "services/LoginStore.h"
+
+#include "platform/storage/SaveFile.h"
+#include "services/AdSDKManager.h"
+#include "services/GlobalData.h"
+
+#include <array>
+
+namespace LoginStore {
+namespace {
+
+constexpr const char* LOGIN_FILE = "LoginInfo";
+constexpr const char* CONFIG_FILE = "Config";
+constexpr const char* VIDEO_KEY = "videoId";
+
+struct TextField {
+    const char* key;
+    std::string GlobalData::*member;
+    bool isProtected = false;
+};
+
+constexpr std::array TEXT_FIELDS{
+    TextField{"openid", &GlobalData::openid},
+    TextField{"sid", &GlobalData::sid, true},
+    TextField{"platform", &GlobalData::platform},
+    // These two name the account to the service, so whoever reads them could log in.
+    TextField{"platform_openid", &GlobalData::platform_openid, true},
+    TextField{"platform_unionid", &GlobalData::platform_unionid, true},
+    TextField{"loginName", &GlobalData::loginName},
+    TextField{"loginIcon", &GlobalData::loginIcon},
+    TextField{"idCard", &GlobalData::idCard, true},
+    TextField{"idCardName", &GlobalData::idCardName, true},
+};
+
+void TakePlacement(const SaveData& stored) {
+    std::string& placement = AdSDKManager::Instance().AD_VIDEO;
+    placement = stored.Get(VIDEO_KEY, placement);
+}
+
+} // namespace
+
+void SaveLoginInfo() {
+    const GlobalData& data = GlobalData::Instance();
+    const SaveFile file(LOGIN_FILE);
+    SaveData stored = file.ReadOrSetAside();
+    stored.Set("uid", data.uid);
+    for (const TextField& field : TEXT_FIELDS) {
+        if (field.isProtected) {
+            stored.SetProtected(field.key, data.*field.member);
+        } else {
+            stored.Set(field.key, data.*field.member);
+        }
+    }
+    file.Write(stored);
+}
+
+void LoadLoginInfo() {
+    GlobalData& data = GlobalData::Instance();
+    const SaveData stored = SaveFile(LOGIN_FILE).ReadOrSetAside();
+    data.uid = stored.Get("uid", 0);
+    for (const TextField& field : TEXT_FIELDS) {
+        data.*field.member = stored.GetProtected(field.key);
+    }
+    TakePlacement(stored);
+}
+
+void SaveConfig() {
+    SaveData stored;
+    stored.Set(VIDEO_KEY, AdSDKManager::Instance().AD_VIDEO);
+    SaveFile(CONFIG_FILE).Write(stored);
+}
+
+void LoadConfig() {
+    TakePlacement(SaveFile(CONFIG_FILE).ReadOrSetAside());
+}
+
+} // namespace LoginStore

@@ -1,0 +1,143 @@
+#include "services/SelfSDK.h"
+
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
+#include "services/GlobalData.h"
+#include "services/HttpHelper.h"
+#include "services/InitConfigs.h"
+#include "services/LoginStore.h"
+#include "services/ServiceSettings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Runekeep {
+
+void SelfSDK::GetResVersion(const std::string& resVersion,
+                            const Callback<bool, std::string>& callback) const {
+    Log::Info("GetResVersion, device_id: {}", Device::Id());
+    std::vector<HttpField> fields = ServiceForm::CommonFields(ServiceSettings::TOWER_APP_ID);
+    fields.insert(fields.end() - 1, {"device_id", Device::Id()});
+    fields.push_back({"resVersion", resVersion});
+    Http::Send(HttpHelper::Post("/api/resVersion", fields), [callback](const HttpResponse& reply) {
+        if (reply.IsSuccess()) {
+            callback(true, reply.body);
+            return;
+        }
+        Log::Error("[HTTP] Error, {}{}", reply.IsFinished() ? "code: " : "", reply.FailureText());
+        callback(false, reply.FailureText());
+    });
+}
+
+void SelfSDK::Login(const PlatformLogin& login, const Callback<std::string>& callback) {
+    ServiceForm form;
+    form.WithDevice().Set("platform", login.platform).Set("extra_info", login.extra_info);
+    form.Set("platform_openid", login.platform_openid);
+    form.Set("platform_unionid", login.platform_unionid);
+    form.Set("name", login.login_name).Set("icon", login.icon);
+    callback("登录中..");
+    HttpHelper::Request(GameFamily::Towers(), "/api/app/login", MethodType::POST, form,
+                        {this, [=](const std::string& text) { callback(AcceptLogin(login, text)); }});
+}
+
+std::string SelfSDK::AcceptLogin(const PlatformLogin& login, const std::string& text) {
+    if (text.empty()) {
+        return "登录失败，请重试";
+    }
+    try {
+        const Json reply = ServiceReply::Parse(text);
+        if (ServiceReply::IsRefusal(reply)) {
+            return ServiceReply::Message(reply);
+        }
+        GlobalData& data = GlobalData::Instance();
+        // All three are read before any is set: half a login is worse than none.
+        std::tie(data.uid, data.openid, data.sid) =
+            std::tuple(reply.at("uid").get<int>(), reply.at("openid").get<std::string>(),
+                       reply.at("sid").get<std::string>());
+        data.platform = login.platform;
+        data.platform_openid = login.platform_openid;
+        data.platform_unionid = login.platform_unionid;
+        data.loginName = login.login_name;
+        data.loginIcon = login.icon;
+        LoginStore::SaveLoginInfo();
+        InitConfigs::Instance().DoInit();
+        return "";
+    } catch (const std::exception& error) {
+        Log::Error("[Login] {}", error.what());
+        return "登录失败，请过会重试";
+    }
+}
+
+void SelfSDK::DeleteAccount(const std::string& platform, const std::string& platform_openid,
+                            const std::string& platform_unionid, const std::string& extra,
+                            const Action& callback) const {
+    ServiceForm form;
+    form.WithLogin().WithOpenId().WithDevice().Set("platform", platform).Set("extra", extra);
+    form.Set("platform_openid", platform_openid).Set("platform_unionid", platform_unionid);
+    Call({.path = "/api/app/accountDelete",
+          .form = form,
+          .busy = true,
+          .refusal = Refusal::Alert,
+          .emptyReplyAlert = "系统异常，请联系管理员"},
+         [callback](const Json&) {
+             GlobalData::Instance().ClearLogin();
+             LoginStore::SaveLoginInfo();
+             InitConfigs::Instance().DoInit();
+             callback();
+         });
+}
+
+void SelfSDK::SyncAchievement(const std::string& json, int appid,
+                              const Callback<Json>& callback) const {
+    ServiceForm form;
+    form.WithLogin().WithOpenId().WithDevice().Set("achievement", json);
+    if (appid != 0) {
+        form.Set("_appid", appid);
+    }
+    Call({.path = "/api/achievement/sync",
+          .form = form,
+          .logName = "SyncAchievement",
+          .busy = true,
+          .refusal = Refusal::Alert,
+          .takesGems = true},
+         callback);
+}
+
+void SelfSDK::UseCdKey(const std::string& cdkey, const Callback<std::string>& callback) const {
+    Call({.path = "/api/store/useCdKey",
+          .form = ServiceForm().WithLogin().WithOpenId().WithDevice().Set("cdkey", cdkey),
+          .logName = "UseCdKey",
+          .busy = true,
+          .refusal = Refusal::Alert,
+          .takesGems = true},
+         [callback](const Json& reply) { callback(ServiceReply::Message(reply)); });
+}
+
+void SelfSDK::StoreADFreeGEMCheck(double revenue, const std::string& currency_type,
+                                  int network_firm_id, const std::string& network_name) const {
+    ServiceForm form;
+    form.WithLogin().Set("revenue", revenue).Set("currency_type", currency_type);
+    form.Set("network_firm_id", network_firm_id).Set("network_name", network_name);
+    Call({.path = "/api/store/adFreeGEMCheck",
+          .form = form,
+          .logName = "StoreADFreeGEM",
+          .refusal = Refusal::Silent},
+         [](const Json& reply) {
+             GlobalData& data = GlobalData::Instance();
+             data.princessGEMnum = reply.at("freeGEM").get<int>();
+             data.princessGEMstatus = true;
+             GameFamily::Towers().TriggerEvent("OnStoreAdFreeGEM");
+         });
+}
+
+void SelfSDK::StoreADFreeGEMGet(int GEM_num, const std::string& order_id,
+                                const Callback<std::string>& callback) const {
+    Call({.path = "/api/store/adFreeGEMGet",
+          .form = ServiceForm().WithLogin().Set("GEM_num", GEM_num).Set("order_id", order_id),
+          .logName = "StoreADFreeGEMGet",
+          .busy = true,
+          .refusal = Refusal::Alert,
+          .takesGems = true},
+         [callback](const Json& reply) { callback(ServiceReply::Message(reply)); });
+}
+
+} // namespace Runekeep

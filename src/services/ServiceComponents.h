@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components of the services and the kits known to scenes and templates.
+void RegisterServiceComponents();

@@ -1,0 +1,100 @@
+#include "services/ServiceForm.h"
+
+#include "platform/base/Device.h"
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "services/GlobalData.h"
+#include "services/ServiceSettings.h"
+#include "services/Utils.h"
+
+namespace {
+
+constexpr const char* SYSTEM_NAME = "Linux";
+
+std::string LowerCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter = static_cast<char>(letter - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+ServiceForm& ServiceForm::Set(const std::string& key, const std::string& value) {
+    fields_[key] = {key, value};
+    return *this;
+}
+
+ServiceForm& ServiceForm::Set(const std::string& key, int value) {
+    return Set(key, std::to_string(value));
+}
+
+ServiceForm& ServiceForm::Set(const std::string& key, std::int64_t value) {
+    return Set(key, std::to_string(value));
+}
+
+ServiceForm& ServiceForm::Set(const std::string& key, double value) {
+    return Set(key, Strings::FromDouble(value));
+}
+
+ServiceForm& ServiceForm::SetBytes(const std::string& key, const std::string& bytes) {
+    fields_[key] = {key, bytes, /*isFile=*/true};
+    return *this;
+}
+
+ServiceForm& ServiceForm::WithLogin() {
+    const GlobalData& data = GlobalData::Instance();
+    return Set("uid", data.uid).Set("sid", data.sid).Set("device_id", Device::Id());
+}
+
+ServiceForm& ServiceForm::WithOpenId() {
+    return Set("openid", GlobalData::Instance().openid);
+}
+
+ServiceForm& ServiceForm::WithDevice() {
+    return Set("device_id", Device::Id()).Set("device_type", Device::Model());
+}
+
+std::vector<HttpField> ServiceForm::CommonFields(int appId) {
+    return {{"_appid", std::to_string(appId)},
+            {"system", SYSTEM_NAME},
+            {"version", Device::AppVersion()},
+            {"packageName", Device::AppIdentifier()},
+            {"channel", ServiceSettings::CHANNEL},
+            {"_ts", std::to_string(Utils::GetTimeStamp())}};
+}
+
+std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey) const {
+    if (fields_.contains("_ts")) {
+        Fail("a form must not carry its own \"_ts\"");
+    }
+    std::map<std::string, HttpField> fields = fields_;
+    for (const HttpField& common : CommonFields(appId)) {
+        fields.emplace(common.name, common);
+    }
+
+    std::vector<HttpField> parts;
+    if (const auto upload = fields.extract(UPLOAD_FILE)) {
+        parts.push_back({UPLOAD_FILE, Files::Read(upload.mapped().value), /*isFile=*/true});
+    }
+    std::string signedText = "appkey=" + appKey;
+    for (auto& [key, field] : fields) {
+        if (!field.isFile) {
+            signedText += "&" + LowerCase(key) + "=" + field.value;
+        }
+        parts.push_back(std::move(field));
+    }
+    parts.push_back({"hash", Utils::MD5Encrypt(signedText)});
+    return parts;
+}
+
+std::string ServiceForm::CreateGetData(const std::string& url) const {
+    std::vector<std::string> pairs;
+    for (const auto& [key, field] : fields_) {
+        pairs.push_back(key + "=" + field.value);
+    }
+    return url + (Strings::Contains(url, "?") ? "&" : "?") + Strings::Join(pairs, "&");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/net/Http.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+/// The fields of a request to the game service. They are kept in the byte order of their keys,
+/// which is the order in which the service signs them too.
+///
+///     ServiceForm().WithLogin().Set("store_id", id)
+class ServiceForm {
+public:
+    /// The field whose value is the path of a file to upload.
+    static constexpr const char* UPLOAD_FILE = "_uploadFile";
+
+    ServiceForm& Set(const std::string& key, const std::string& value);
+    ServiceForm& Set(const std::string& key, int value);
+    ServiceForm& Set(const std::string& key, std::int64_t value);
+    ServiceForm& Set(const std::string& key, double value);
+    /// Bytes travel as a file part and are not signed.
+    ServiceForm& SetBytes(const std::string& key, const std::string& bytes);
+
+    /// Adds "uid", "sid" and "device_id".
+    ServiceForm& WithLogin();
+    /// Adds "openid".
+    ServiceForm& WithOpenId();
+    /// Adds "device_id" and "device_type".
+    ServiceForm& WithDevice();
+
+    /// The parts of the request: the upload, the form with the common fields, and the signature.
+    /// Throws when the form holds "_ts" or the file to upload cannot be read.
+    std::vector<HttpField> CreatePostData(int appId, const std::string& appKey) const;
+    /// `url` with the fields as its query, not encoded.
+    std::string CreateGetData(const std::string& url) const;
+
+    /// The fields that name the application and the time, in the order of an unsigned request.
+    static std::vector<HttpField> CommonFields(int appId);
+
+private:
+    std::map<std::string, HttpField> fields_;
+};

@@ -1,0 +1,36 @@
+#include "services/UITips.h"
+
+#include "platform/tween/Tween.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+constexpr int ROW_HEIGHT = 120;
+constexpr int BASE_HEIGHT = 30;
+constexpr float IMPORTANT_FONT_SIZE = 54;
+
+} // namespace
+
+void UITips::Awake() {
+    background = Get("background");
+    tipsText = Get<Label>("tipsText");
+}
+
+void UITips::Show(const std::string& content, float timeout, bool important) {
+    tipsText->SetText(content);
+    if (important) {
+        tipsText->SetColor(Color::Parse("red").value());
+        tipsText->SetFontSize(IMPORTANT_FONT_SIZE);
+    }
+    Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete({this, [this] {
+        GetNode().Destroy();
+    }});
+}
+
+void UITips::Move(int targetPos) {
+    if (move_) {
+        move_->Kill();
+    }
+    const auto height = static_cast<float>(targetPos * ROW_HEIGHT + BASE_HEIGHT);
+    move_ = Tween::Shift(*background, {0, -height}, speed);
+}
