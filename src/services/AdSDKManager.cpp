@@ -74,8 +74,9 @@ void AdSDKManager::Show(const std::string& placementId, const Callback<bool>& ha
         LoadVideoAd(AD_VIDEO);
         return;
     }
-    lastOrderId = fmt::format("video_{}_{}", Random::Range(FIRST_ORDER_NUMBER, LAST_ORDER_NUMBER + 1),
-                              Utils::GetTimeStamp());
+    lastOrderId =
+        fmt::format("video_{}_{}", Random::Range(FIRST_ORDER_NUMBER, LAST_ORDER_NUMBER + 1),
+                    Utils::GetTimeStamp());
     rewardCallback[placementId] = {handler, lastOrderId, from};
     AdNetwork::Instance().Show(placementId);
 }
@@ -89,12 +90,25 @@ std::string AdSDKManager::GetRewardOrderId(const std::string& placementId) const
 }
 
 std::string AdSDKManager::GetAdNetworkName(int network_firm_id) {
-    static const std::map<int, std::string> NAMES{
-        {1, "Facebook"},      {2, "Admob"},     {5, "Applovin"},  {6, "Mintegral"},
-        {8, "腾讯广告（GDT）"}, {11, "Ironsource"}, {12, "游戏广告联盟"}, {13, "Vungle"},
-        {15, "穿山甲（CSJ）"}, {16, "聚量传媒"}, {22, "百度"}, {28, "快手"}, {29, "Sigmob"},
-        {39, "Huawei"}, {46, "GroMore"}, {49, "米盟"}, {50, "Pangle"}, {51, "游可赢（Klevin）"},
-        {AdNetwork::FIRM_ID, "本机短片"}};
+    static const std::map<int, std::string> NAMES{{1, "Facebook"},
+                                                  {2, "Admob"},
+                                                  {5, "Applovin"},
+                                                  {6, "Mintegral"},
+                                                  {8, "腾讯广告（GDT）"},
+                                                  {11, "Ironsource"},
+                                                  {12, "游戏广告联盟"},
+                                                  {13, "Vungle"},
+                                                  {15, "穿山甲（CSJ）"},
+                                                  {16, "聚量传媒"},
+                                                  {22, "百度"},
+                                                  {28, "快手"},
+                                                  {29, "Sigmob"},
+                                                  {39, "Huawei"},
+                                                  {46, "GroMore"},
+                                                  {49, "米盟"},
+                                                  {50, "Pangle"},
+                                                  {51, "游可赢（Klevin）"},
+                                                  {AdNetwork::FIRM_ID, "本机短片"}};
     const auto found = NAMES.find(network_firm_id);
     return found != NAMES.end() ? found->second : std::to_string(network_firm_id);
 }

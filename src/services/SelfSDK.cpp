@@ -35,8 +35,9 @@ void SelfSDK::Login(const PlatformLogin& login, const Callback<std::string>& cal
     form.Set("platform_unionid", login.platform_unionid);
     form.Set("name", login.login_name).Set("icon", login.icon);
     callback("登录中..");
-    HttpHelper::Request(GameFamily::Towers(), "/api/app/login", MethodType::POST, form,
-                        {this, [=](const std::string& text) { callback(AcceptLogin(login, text)); }});
+    HttpHelper::Request(
+        GameFamily::Towers(), "/api/app/login", MethodType::POST, form,
+        {this, [=](const std::string& text) { callback(AcceptLogin(login, text)); }});
 }
 
 std::string SelfSDK::AcceptLogin(const PlatformLogin& login, const std::string& text) {

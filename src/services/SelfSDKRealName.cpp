@@ -32,7 +32,8 @@ void SelfSDK::IdCardVerify(const std::string& name, const std::string& idCard, b
                            const Action& successCallback, const Action& forbiddenCallback) {
     ServiceForm form;
     form.WithDevice().Set("idCardName", name).Set("idCard", idCard).Set("isNew", isNew ? 1 : 0);
-    const Action forbidden = forbiddenCallback ? forbiddenCallback : Action(Unowned, FrameLoop::Quit);
+    const Action forbidden =
+        forbiddenCallback ? forbiddenCallback : Action(Unowned, FrameLoop::Quit);
     const auto onReply = [successCallback, forbidden](const std::string& text) {
         try {
             AcceptIdCard(text, successCallback, forbidden);

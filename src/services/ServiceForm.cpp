@@ -12,15 +12,6 @@ namespace {
 
 constexpr const char* SYSTEM_NAME = "Linux";
 
-std::string LowerCase(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') {
-            letter = static_cast<char>(letter - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 ServiceForm& ServiceForm::Set(const std::string& key, const std::string& value) {
@@ -59,12 +50,9 @@ ServiceForm& ServiceForm::WithDevice() {
 }
 
 std::vector<HttpField> ServiceForm::CommonFields(int appId) {
-    return {{"_appid", std::to_string(appId)},
-            {"system", SYSTEM_NAME},
-            {"version", Device::AppVersion()},
-            {"packageName", Device::AppIdentifier()},
-            {"channel", ServiceSettings::CHANNEL},
-            {"_ts", std::to_string(Utils::GetTimeStamp())}};
+    return {{"_appid", std::to_string(appId)},     {"system", SYSTEM_NAME},
+            {"version", Device::AppVersion()},     {"packageName", Device::AppIdentifier()},
+            {"channel", ServiceSettings::CHANNEL}, {"_ts", std::to_string(Utils::GetTimeStamp())}};
 }
 
 std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey) const {
@@ -83,7 +71,7 @@ std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string&
     std::string signedText = "appkey=" + appKey;
     for (auto& [key, field] : fields) {
         if (!field.isFile) {
-            signedText += "&" + LowerCase(key) + "=" + field.value;
+            signedText += "&" + Strings::Lower(key) + "=" + field.value;
         }
         parts.push_back(std::move(field));
     }

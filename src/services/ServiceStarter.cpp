@@ -17,7 +17,8 @@ void ServiceStarter::Start() {
     Log::Info("deviceModel: {}", Device::Model());
     Log::Info("uid: {}openid: {}", data.uid, data.openid);
     StatSDK::Instance().Init();
-    Runekeep::InitConfigs::Instance().DoInit({this, [this](const Json& configs) { onConfigs(configs); }});
+    Runekeep::InitConfigs::Instance().DoInit(
+        {this, [this](const Json& configs) { onConfigs(configs); }});
     AdSDKManager::Instance().Init();
     SDKAdapter::Instance().Init();
 }

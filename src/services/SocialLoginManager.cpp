@@ -50,9 +50,10 @@ void SocialLoginManager::AuthGetUserInfo(SocialPlatform platformType,
 }
 
 void SocialLoginManager::Auth(SocialPlatform platformType) {
-    SocialLoginKit::Instance().Authorise(
-        platformType,
-        {this, [](const SocialLoginKit::Result& result) { LogOutcome("authorize success", result); }});
+    SocialLoginKit::Instance().Authorise(platformType,
+                                         {this, [](const SocialLoginKit::Result& result) {
+                                              LogOutcome("authorize success", result);
+                                          }});
 }
 
 void SocialLoginManager::Logout(SocialPlatform platformType) const {
@@ -101,7 +102,8 @@ void SocialLoginManager::LogOutcome(std::string_view success,
 
 SocialUserInfo SocialLoginManager::UserInfoOf(const SocialLoginKit::Result& result) {
     if (result.state != State::Success) {
-        return {result.state == State::Cancel ? SocialUserInfo::CANCELLED : SocialUserInfo::FAILURE};
+        return {result.state == State::Cancel ? SocialUserInfo::CANCELLED
+                                              : SocialUserInfo::FAILURE};
     }
     const bool isQQ = result.platform == SocialPlatform::QQ;
     return {SocialUserInfo::SUCCESS, isQQ ? QQRecord(result) : SocialLoginKit::Values()};

@@ -21,7 +21,8 @@ void UIIdCardVerify::Awake() {
 }
 
 void UIIdCardVerify::Start() {
-    if (const TowerHooks::Game& tower24 = TowerHooks::Instance().tower24; tower24.setPlayerCanMove) {
+    if (const TowerHooks::Game& tower24 = TowerHooks::Instance().tower24;
+        tower24.setPlayerCanMove) {
         lock_.Take(tower24);
         PopIn();
     }

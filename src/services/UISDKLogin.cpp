@@ -40,7 +40,9 @@ void UISDKLogin::Start() {
     AccountPanelButton->OnClick().Add(this, [this] { AccountManage->SetActive(true); });
     AccountManage->Get("closeBtn").OnClick().Add(this, [this] { AccountManage->SetActive(false); });
     AccountManage->Get("LogoutButton").OnClick().Add(this, &UISDKLogin::OnLogoutClick);
-    AccountManage->Get("DeleteAccountButton").OnClick().Add(this, &UISDKLogin::OnDeleteAccountClick);
+    AccountManage->Get("DeleteAccountButton")
+        .OnClick()
+        .Add(this, &UISDKLogin::OnDeleteAccountClick);
     Invoke({this, [this] { RefreshLoginStatus(""); }}, FIRST_REFRESH_SECONDS);
 }
 
@@ -123,7 +125,8 @@ void UISDKLogin::OnLogoutClick() {
     data.ClearLogin();
     LoginStore::SaveLoginInfo();
     if (data.platform == "QQ") {
-        Log::Guard("UISDKLogin", [] { SocialLoginManager::Instance()->Logout(SocialPlatform::QQ); });
+        Log::Guard("UISDKLogin",
+                   [] { SocialLoginManager::Instance()->Logout(SocialPlatform::QQ); });
     }
     RefreshLoginStatus("");
 }

@@ -23,8 +23,8 @@ void UITips::Show(const std::string& content, float timeout, bool important) {
         tipsText->SetFontSize(IMPORTANT_FONT_SIZE);
     }
     Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete({this, [this] {
-        GetNode().Destroy();
-    }});
+                                                                                GetNode().Destroy();
+                                                                            }});
 }
 
 void UITips::Move(int targetPos) {
