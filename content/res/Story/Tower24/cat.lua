@@ -1,23 +1,29 @@
 -- The keeper's cat hides behind three loose walls. Found every time, it follows the hero to the
 -- well, where it can be allowed to wake the dragon.
 
-local HIDEOUTS = {
-  { name = "Floor5_Cat", bonus = 3, line = "喵。（一只灰扑扑的猫，项圈上写着“煤球”。它把垫在肚子底下的晶屑让给了你。）" },
-  { name = "Floor12_Cat", bonus = 15, line = "喵呜。（煤球在炉壁后面烤火，胡子卷了半边。它拨给你一块滚烫的晶石。）" },
-  { name = "Floor18_Cat", bonus = 40, line = "阿嚏！（煤球冻得缩成一团。你替它焐了焐爪子，它吐出一颗小星星。）" },
-}
+local HIDEOUTS = 3
 
-for _, hideout in ipairs(HIDEOUTS) do
-  block[hideout.name] = function()
-    say("cat", hideout.line)
-    var.CatsFound = var.CatsFound + 1
-    AddPlayerAttribute("ATK", hideout.bonus)
-    Remove("NPC/" .. hideout.name)
-  end
+local function found(cat, attack, line)
+  say("cat", line)
+  var.CatsFound = var.CatsFound + 1
+  AddPlayerAttribute("ATK", attack)
+  Remove(cat)
+end
+
+function block.Floor5_Cat()
+  found("NPC/Floor5_Cat", 3, "喵。（一只灰扑扑的猫，项圈上写着“煤球”。它把垫在肚子底下的晶屑让给了你。）")
+end
+
+function block.Floor12_Cat()
+  found("NPC/Floor12_Cat", 15, "喵呜。（煤球在炉壁后面烤火，胡子卷了半边。它拨给你一块滚烫的晶石。）")
+end
+
+function block.Floor18_Cat()
+  found("NPC/Floor18_Cat", 40, "阿嚏！（煤球冻得缩成一团。你替它焐了焐爪子，它吐出一颗小星星。）")
 end
 
 function block.Floor25_Enter()
-  if var.CatsFound == #HIDEOUTS and not var.SealBroken then SetActive("NPC/Floor25_Cat", true) end
+  if var.CatsFound == HIDEOUTS and not var.SealBroken then SetActive("NPC/Floor25_Cat", true) end
 end
 
 function block.Floor25_Cat()

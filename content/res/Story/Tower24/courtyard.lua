@@ -57,25 +57,25 @@ function block.Floor0_Tablet()
   say("tablet", "三、西北角的地下室已经封死，不许打听。四、看见我的猫，叫它回来吃饭。")
 end
 
-local function rescue(who, name, item, attribute, lines)
+local function rescue(who, path, item, attribute, lines)
   if GetItem(item) == 0 then
     for _, line in ipairs(lines) do say(who, line) end
     AddItem(item, 1)
     AddPlayerAttribute(attribute, 18)
   end
-  FadeOut("NPC/" .. name, 0.4, false)
+  FadeOut(path, 0.4, false)
   wait(0.5)
 end
 
 function block.NPC_Grinder()
-  rescue("grinder", "NPC_Grinder", RESCUE_SWORD, "ATK", {
+  rescue("grinder", "NPC/NPC_Grinder", RESCUE_SWORD, "ATK", {
     "可算开了！我不过是上门磨几把剪灯芯的剪子，就被关了四十天。",
     "闲着也是闲着，我把一根牢门的铁条磨成了短剑。归你了！",
   })
 end
 
 function block.NPC_Tinker()
-  rescue("tinker", "NPC_Tinker", RESCUE_SHIELD, "DEF", {
+  rescue("tinker", "NPC/NPC_Tinker", RESCUE_SHIELD, "DEF", {
     "隔壁那位磨了四十天铁条，我一觉也没睡成。恩人哪！",
     "这口锅我补了十一层底，什么都砸不穿。你绑在胳膊上，正好当盾使。",
   })

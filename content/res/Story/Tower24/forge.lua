@@ -24,9 +24,10 @@ local function keeperFell()
   end
 end
 
-for keeper = 1, KEEPERS do
-  block["Floor14_Keeper_" .. keeper .. "_AFTER_DIE"] = keeperFell
-end
+block.Floor14_Keeper_1_AFTER_DIE = keeperFell
+block.Floor14_Keeper_2_AFTER_DIE = keeperFell
+block.Floor14_Keeper_3_AFTER_DIE = keeperFell
+block.Floor14_Keeper_4_AFTER_DIE = keeperFell
 
 function block.Floor14_Cross()
   say("hero", "在炉心里烧了这么久，还是亮闪闪的。这就是庭院里的仙子要找的十字架。")

@@ -47,6 +47,9 @@ chapter "observatory"
 chapter "mirror"
 chapter "cat"
 
-for shop = 1, 6 do
-  block["NPC_Shop" .. shop] = function() OpenShop(shop) end
-end
+function block.NPC_Shop1() OpenShop(1) end
+function block.NPC_Shop2() OpenShop(2) end
+function block.NPC_Shop3() OpenShop(3) end
+function block.NPC_Shop4() OpenShop(4) end
+function block.NPC_Shop5() OpenShop(5) end
+function block.NPC_Shop6() OpenShop(6) end

@@ -1,6 +1,7 @@
 -- Floors 16 to 21, and the first ending.
 
 local FIRST_STAFF_ACHIEVEMENT, PRINCESS_ACHIEVEMENT = 11, 14
+local LAMPS = 3
 
 function block.Floor16_Enter()
   if var.StargazerCalled then return end
@@ -40,26 +41,27 @@ function block.Floor18_Tablet()
   say("tablet", "<color=yellow>黄昏</color>点一盏，<color=yellow>夜半</color>添一盏，<color=yellow>拂晓</color>再一盏。三盏都亮时，星库自己开。")
 end
 
-local LAMPS = {
-  { name = "Floor18_DuskLamp", carving = "一轮落日" },
-  { name = "Floor18_MidnightLamp", carving = "满天星斗" },
-  { name = "Floor18_DawnLamp", carving = "一只打鸣的公鸡" },
-}
-
-for turn, lamp in ipairs(LAMPS) do
-  block[lamp.name] = function()
-    if var.LampsLit ~= turn - 1 then
-      say("灯座上刻着" .. lamp.carving .. "。火苗刚凑上去就灭了，看来还没轮到它。")
-      return
-    end
-    var.LampsLit = turn
-    Remove("NPC/" .. lamp.name)
-    SetActive("NPC/" .. lamp.name .. "_Lit", true)
-    if turn == #LAMPS then OpenDoor("Floor18_Vault") end
-    say("灯座上刻着" .. lamp.carving .. "。你添上一点油，灯亮了。")
+local function light(turn, lamp, carving)
+  if var.LampsLit ~= turn - 1 then
+    say("灯座上刻着" .. carving .. "。火苗刚凑上去就灭了，看来还没轮到它。")
+    return
   end
-  block[lamp.name .. "_Lit"] = function() say("灯安安静静地亮着。") end
+  var.LampsLit = turn
+  Remove(lamp)
+  SetActive(lamp .. "_Lit", true)
+  if turn == LAMPS then OpenDoor("Floor18_Vault") end
+  say("灯座上刻着" .. carving .. "。你添上一点油，灯亮了。")
 end
+
+function block.Floor18_DuskLamp() light(1, "NPC/Floor18_DuskLamp", "一轮落日") end
+function block.Floor18_MidnightLamp() light(2, "NPC/Floor18_MidnightLamp", "满天星斗") end
+function block.Floor18_DawnLamp() light(3, "NPC/Floor18_DawnLamp", "一只打鸣的公鸡") end
+
+local function admire() say("灯安安静静地亮着。") end
+
+block.Floor18_DuskLamp_Lit = admire
+block.Floor18_MidnightLamp_Lit = admire
+block.Floor18_DawnLamp_Lit = admire
 
 function block.Floor19_Challenge()
   say("wraith_lord", "天亮了就得起身，就得劳作，就得一天天变老。我送给山谷一个睡不完的夜，你们倒不领情。")
