@@ -26,7 +26,8 @@ double DragonSlayer(const Climb& climb) {
 
 /// The feats along the way: a blessing when strong, a great drain, the bat passed unhurt.
 double Feats(const Climb& climb) {
-    return Brisk(climb) + Growth(std::min(climb.blessed.DEF, 2550)) +
+    return Brisk(climb) + Growth(std::min(climb.blessed.ATK, 2250)) +
+           Growth(std::min(climb.blessed.DEF, 2550)) +
            Growth(std::min(climb.greatestDrain, 10'000)) + (climb.batHarmless ? 100 : 0) +
            5 * std::min(climb.harmlessKills, 100);
 }

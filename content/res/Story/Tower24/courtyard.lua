@@ -38,7 +38,7 @@ function block.NPC_Fairy()
   if not var.FairyMet then
     say("fairy", "是送油的人！我是长明灯的灯芯，被一阵黑风从阁顶吹了下来，只剩这一点火星了。")
     say("fairy", "阁里如今全是怕光的东西。它们不会追你，只会挡路，所以<color=yellow>先打谁、先开哪扇门</color>，全由你盘算。")
-    say("fairy", "这几把钥匙你拿着，省着点用。要是在熔炉里见到一枚<color=yellow>十字架</color>，记得带回来给我。")
+    say("fairy", "这几把钥匙你拿着，省着点用，总得留一把开上楼的门。要是在熔炉里见到一枚<color=yellow>十字架</color>，记得带回来给我。")
     var.FairyMet = true
     AddItem(YELLOW_KEY, 2)
     AddItem(BLUE_KEY, 1)
