@@ -10,6 +10,11 @@ namespace Deepward::GameDefine {
 inline std::string RES_CDN_PATH;
 inline constexpr char RES_CDN_FOLDER[] = "gameres/Deepward/";
 
+/// The players' chat group, as the game service names it; empty until it has.
+inline std::string QQGroupStr;
+/// The group that a player whose save fails to load is sent to: a setting of the build.
+extern const char* const SUPPORT_GROUP_NUMBER;
+
 inline constexpr int screenWidth = 720;
 inline constexpr int screenHeight = 1280;
 

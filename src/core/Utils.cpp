@@ -6,13 +6,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/net/HttpDate.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
-#include <iomanip>
-#include <sstream>
 
 namespace Deepward::Utils {
 namespace {
@@ -50,23 +48,6 @@ OrderedMap<Key, Value> ParsePairs(std::string_view token, Key (*parseKey)(const 
         }
     }
     return pairs;
-}
-
-/// The seconds that a zone such as "GMT", "+08:00" or "GMT+08:00" is ahead of UTC.
-std::optional<int> ParseZone(std::string_view text) {
-    const std::string zone(Strings::Trim(Strings::Replace(text, "GMT", "")));
-    if (zone.empty()) {
-        return 0;
-    }
-    if (zone.size() != 6 || zone[0] != '+' || zone[3] != ':') {
-        return std::nullopt;
-    }
-    const std::optional<int> hours = Strings::ParseInt(zone.substr(1, 2));
-    const std::optional<int> minutes = Strings::ParseInt(zone.substr(4));
-    if (!hours || !minutes) {
-        return std::nullopt;
-    }
-    return *hours * HOUR + *minutes * MINUTE;
 }
 
 } // namespace
@@ -164,15 +145,7 @@ std::int64_t GetTimeStamp() {
 }
 
 std::int64_t GMT2TimeStamp(std::string_view gmt) {
-    std::istringstream text{std::string(gmt)};
-    text.imbue(std::locale::classic());
-    std::tm time{};
-    std::string zone;
-    if (!(text >> std::get_time(&time, "%a, %d %b %Y %H:%M:%S")) || !std::getline(text, zone)) {
-        return 0;
-    }
-    const std::optional<int> offset = ParseZone(zone);
-    return offset ? timegm(&time) - *offset : 0;
+    return ParseHttpDate(std::string(gmt));
 }
 
 std::string MD5EncryptByBytes(std::string_view bytes) {

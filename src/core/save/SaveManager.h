@@ -28,10 +28,11 @@ public:
     /// Stops the autosave and makes a downloaded text the save, for the next start of the scene.
     /// False, with nothing changed, when it is no save or was written by a newer version.
     bool TryRestore(std::string_view text);
+    /// Whether TryRestore would take it.
+    bool IsPlayable(std::string_view text) const;
 
 private:
     void AutoSave() { Save(AUTO_SAVE_NAME); }
-    bool IsPlayable(std::string_view text) const;
 
     SaveStruct _save;
 };
