@@ -5,20 +5,15 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
+namespace BattleRule {
 
 int CeilDivide(int64_t dividend, int divisor) {
     return static_cast<int>(std::ceil(static_cast<float>(dividend) / static_cast<float>(divisor)));
 }
 
-// A long fight against a hard hitter must not wrap round into a cheap one.
 int Saturate(int64_t value) {
     return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int>::max()));
 }
-
-} // namespace
-
-namespace BattleRule {
 
 int HeroStrike(const HeroStats& hero, const MonsterStats& monster) {
     return std::max(hero.ATK - monster.DEF, 0);

@@ -3,6 +3,8 @@
 #include "tower/rules/HeroStats.h"
 #include "tower/rules/MonsterStats.h"
 
+#include <cstdint>
+
 /// How a monster fights besides trading blows.
 struct MonsterPowers {
     /// Its strikes ignore the hero's defence.
@@ -31,6 +33,11 @@ struct Forecast {
 
 /// The fight of the 24-floor tower: strikes in turn, the hero first, and no chance involved.
 namespace BattleRule {
+
+/// Rounds up a division that is done in single precision.
+int CeilDivide(int64_t dividend, int divisor);
+/// A long fight against a hard hitter must not wrap round into a cheap one.
+int Saturate(int64_t value);
 
 int HeroStrike(const HeroStats& hero, const MonsterStats& monster);
 int MonsterStrike(const HeroStats& hero, const MonsterStats& monster, const MonsterPowers& powers);
