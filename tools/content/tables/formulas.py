@@ -39,7 +39,9 @@ def _copy(row, columns):
 def entries(db):
     """Strengthening lifts an attribute's whole range; identifying lifts its top."""
     levels = itertools.product(ids.ARMAMENT_STRENGTHEN_LEVELS, enumerate(IDENTIFY_NAMES))
-    for kind, (strengthen, (identified, label)) in itertools.product(_read(db, "Attributes"), levels):
+    for kind, (strengthen, (identified, label)) in itertools.product(
+        _read(db, "Attributes"), levels
+    ):
         factor = 1 + ATTRIBUTE_GAIN_PER_STRENGTHEN * strengthen
         top_factor = factor * (1 + ATTRIBUTE_GAIN_PER_IDENTIFY * identified)
         cells = _copy(kind, ("display_time", "count_time", "value_system")) | dict(

@@ -3,7 +3,10 @@
 from art.gallery import Gallery, Picture
 from kinds.pictures import render, write_sheet_index
 
-_NAME_SHEETS = {"main/Tilemap/Tiles/pointNames": "#ffffff:#e6ecf7", "main/Tilemap/Tiles/pointNamesYellow": "gold"}
+_NAME_SHEETS = {
+    "main/Tilemap/Tiles/pointNames": "#ffffff:#e6ecf7",
+    "main/Tilemap/Tiles/pointNamesYellow": "gold",
+}
 _LOADING_TITLE_DISTANCE = 1
 
 

@@ -1,4 +1,4 @@
-"""Every id names a row. The game would take an unknown condition as met and drop an unknown cost."""
+"""Every id names a row: the game takes an unknown condition as met and drops an unknown cost."""
 
 from tables import ids
 
