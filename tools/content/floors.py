@@ -11,7 +11,7 @@ from pathlib import Path
 
 SIZE = 11
 NEIGHBOURS = ((0, 1), (1, 0), (0, -1), (-1, 0))
-SETTINGS = ("BGM", "ground", "prefix")
+SETTINGS = ("BGM", "ground", "prefix", "tiles")
 SOLID_KINDS = ("door", "monster", "npc", "hiddenwall")
 
 

@@ -13,6 +13,7 @@ public:
     static constexpr int maxSave = 100;
     static constexpr int MAX_NAME_LENGTH = 26;
     static constexpr const char* AUTOSAVE = "autosave";
+    static constexpr const char* DAMAGED_TEXT = "存档已损坏，无法读取";
 
     static std::string saveDirectory();
     static ::SaveFile GetSettings(const std::string& name);

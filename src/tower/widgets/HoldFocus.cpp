@@ -1,0 +1,61 @@
+#include "tower/widgets/HoldFocus.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<Handle<HoldFocus>> enabledKeepers;
+
+void ScrollIntoView(const Node& node) {
+    for (Handle<Node> outer = node.Parent(); outer; outer = outer->Parent()) {
+        if (const auto scroll = outer.As<ScrollView>()) {
+            scroll->ScrollIntoView(node);
+        }
+    }
+}
+
+} // namespace
+
+void HoldFocus::GroupButtons(int columns) const {
+    const auto at = [this](int index) {
+        return index >= 0 && index < std::ssize(buttons) ? buttons[index] : nullptr;
+    };
+    for (int i = 0; i < std::ssize(buttons); ++i) {
+        buttons[i]->neighbours = {.up = at(i - columns),
+                                  .down = at(i + columns),
+                                  .left = i % columns > 0 ? at(i - 1) : nullptr,
+                                  .right = (i + 1) % columns > 0 ? at(i + 1) : nullptr};
+    }
+}
+
+void HoldFocus::Select(Handle<Button> button) {
+    selectedButton = button;
+    Focus::Select(button);
+    if (button) {
+        ScrollIntoView(*button);
+    }
+}
+
+void HoldFocus::OnEnable() {
+    enabledKeepers.emplace_back(this);
+}
+
+void HoldFocus::OnDisable() {
+    std::erase(enabledKeepers, Handle(this));
+}
+
+void HoldFocus::LateUpdate() {
+    const Handle<Button> selected = Focus::Selected();
+    if (buttons.empty() || selected == selectedButton || enabledKeepers.back().Get() != this) {
+        return;
+    }
+    if (std::ranges::find(buttons, selected) != buttons.end()) {
+        Select(selected);
+    } else {
+        Focus::Select(selectedButton);
+    }
+}

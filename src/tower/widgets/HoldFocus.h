@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+class Button;
+
+/// Keeps the keyboard's focus among one window's buttons. Of several, the one enabled last holds.
+class HoldFocus : public Component {
+public:
+    std::vector<Handle<Button>> buttons;
+
+    /// Links the buttons for the arrow keys, as one column or as a grid in reading order.
+    void GroupButtons(int columns = 1) const;
+    /// Gives a button the focus and scrolls it into view.
+    void Select(Handle<Button> button);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    Handle<Button> selectedButton;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "services/MovementLock.h"
+
+class Button;
+class HoldFocus;
+
+/// A window of the start menu or the towers. Whatever it takes while it is open (the hero's
+/// movement, the direction pad) it gives back when it is destroyed.
+class TowerWindow : public Component {
+protected:
+    /// Takes one share of the running game's movement lock, if a game is running.
+    void HoldHero() { lock_.Take(); }
+    void HidePad();
+    /// Brings the pad in front of this window, so that it can move the focus here.
+    void RaisePad();
+
+    /// Keeps the keyboard among these buttons, laid out in that many columns, from the first.
+    HoldFocus& FocusOn(const std::vector<Handle<Button>>& buttons, int columns = 1);
+    /// Calls `onClick` for the button of that name or path, until the window starts closing.
+    Button& Bind(std::string_view button, const Action& onClick);
+    Button& Bind(Button& button, const Action& onClick);
+
+    /// Grows a child from nothing.
+    void PopIn(std::string_view panel = "GameObject") const;
+    /// Shrinks that child and destroys the window shortly after.
+    void PopOut(std::string_view panel = "GameObject");
+    /// Destroys the window with this frame, whose click must not reach the board behind it.
+    void CloseNow();
+
+    void OnDestroy() override;
+
+private:
+    MovementLock lock_;
+    bool hidesPad_ = false;
+    bool raisesPad_ = false;
+    bool closing_ = false;
+};
