@@ -46,4 +46,7 @@ private:
 class SpriteNode : public Image {
 public:
     SpriteNode();
+
+protected:
+    Vec2 ChildOrigin() const override { return {}; }
 };

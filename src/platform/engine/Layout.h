@@ -26,6 +26,12 @@ struct AxisRule {
     bool stretch = false;
     /// The extent is that of the content.
     bool automatic = false;
+
+    /// False when the attribute is none of `x`, `right`, `w` (or the given names for them).
+    bool SetAttribute(const Attribute& attribute, std::string_view startName,
+                      std::string_view endName, std::string_view extentName);
+    void DropPlace();
+    void DropExtent();
 };
 
 /// How a node lines up its children. Hidden children take no room.

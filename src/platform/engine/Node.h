@@ -189,7 +189,7 @@ public:
     /// A shift on top of the position, for animations: the layout leaves it alone.
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    /// Scale and rotation (clockwise degrees) are about the pivot, by default the centre.
+    /// Scale and rotation (degrees, clockwise in the UI) are about the pivot, by default the centre.
     Vec2 Scale() const { return scale_; }
     void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale({scale, scale}); }
@@ -258,6 +258,8 @@ protected:
     /// The size or the content has changed.
     virtual void OnLayout() {}
     virtual void OnDestroyed() {}
+    /// The point that the layout measures the children from: the top left corner.
+    virtual Vec2 ChildOrigin() const { return -(anchor_ * size_); }
     void MarkLayoutDirty();
     /// The extent of the children after the last layout.
     Vec2 ContentSize() const { return contentSize_; }

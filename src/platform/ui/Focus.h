@@ -9,6 +9,8 @@ namespace Focus {
 Handle<Button> Selected();
 void Select(Handle<Button> button);
 bool ShowsRingOn(const Button& button);
+/// While some button has the focus, a click moves it; either way the ring hides.
+void FollowClick(Button& button);
 
 /// Reads this frame's keys: for the active text field, the focus and the buttons' hotkeys.
 void Dispatch();

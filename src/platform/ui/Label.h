@@ -54,6 +54,7 @@ private:
     TextStyle style_;
     Align verticalAlign_ = Align::Center;
     int visibleCharacters_ = -1;
+    bool varsChanged_ = false;
     bool markup_ = true;
     bool wrap_ = true;
 

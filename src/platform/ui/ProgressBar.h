@@ -28,4 +28,5 @@ private:
     float min_ = 0;
     float max_ = 100;
     Direction direction_ = Direction::Right;
+    std::optional<float> shown_;
 };

@@ -27,7 +27,6 @@ public:
     void Draw(Painter& painter) const override;
     Vec2 ContentOffset() const override;
     bool BlocksPointer() const override;
-    bool IsPressable() const override;
 
 protected:
     void OnLayout() override;

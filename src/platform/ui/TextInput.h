@@ -37,6 +37,7 @@ protected:
 
 private:
     void Insert(std::string_view text);
+    void MoveCaret();
 
     std::u32string text_;
     std::size_t caret_ = 0;

@@ -7,6 +7,8 @@
 /// is "ui://Package/name", or "ui://id" for an alias that a loaded package declares.
 namespace UIPackage {
 
+bool IsAddress(std::string_view url);
+
 /// Reads a package's description and gives its name. Throws when the bytes are damaged.
 std::string Add(std::string_view bytes);
 bool Exists(std::string_view package);

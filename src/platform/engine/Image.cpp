@@ -1,0 +1,123 @@
+#include "platform/engine/Image.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Timers.h"
+#include "platform/engine/Element.h"
+#include "platform/engine/Stage.h"
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+
+void Image::SetSprite(Sprite sprite) {
+    if (sprite == sprite_) {
+        return;
+    }
+    sprite_ = std::move(sprite);
+    if (HasAutoWidth() || HasAutoHeight()) {
+        MarkLayoutDirty();
+    } else if (IsShownInHierarchy()) {
+        Stage::Invalidate();
+    }
+}
+
+void Image::SetPicture(std::string_view address) {
+    SetSprite(address.empty() ? Sprite() : Sprite::Load(address));
+    if (!address.empty() && !sprite_) {
+        Log::Error("[Image] there is no picture {}", address);
+    }
+}
+
+void Image::SetFrames(std::vector<Sprite> frames) {
+    frames_ = std::move(frames);
+    ShowFrame(0);
+}
+
+void Image::ShowFrame(int index) {
+    frame_ = std::max(0, index);
+    if (!frames_.empty()) {
+        SetSprite(frames_[std::min(static_cast<std::size_t>(frame_), frames_.size() - 1)]);
+    }
+}
+
+void Image::Animate(float framesPerSecond) {
+    if (framesPerSecond > 0) {
+        Timers::Add(1 / framesPerSecond, Timers::FOREVER, {this, &Image::ShowNextFrame});
+    } else {
+        Timers::Remove({this, &Image::ShowNextFrame});
+    }
+}
+
+void Image::ShowNextFrame() {
+    ShowFrame(frame_ + 1 < static_cast<int>(frames_.size()) ? frame_ + 1 : 0);
+}
+
+void Image::SetFlipped(bool flipped) {
+    flipped_ = flipped;
+    Stage::Invalidate();
+}
+
+void Image::SetCrop(const Rect& crop) {
+    if (crop != crop_) {
+        crop_ = crop;
+        Stage::Invalidate();
+    }
+}
+
+void Image::SetAttribute(const Attribute& attribute) {
+    const std::string& name = attribute.name;
+    if (name == "src") {
+        SetPicture(attribute.value);
+    } else if (name == "sheet") {
+        frames_ = Sprite::LoadSheet(attribute.value);
+        ShowFrame(frame_);
+    } else if (name == "frame") {
+        ShowFrame(attribute.AsInt());
+    } else if (name == "fps") {
+        Animate(attribute.AsFloat());
+    } else if (name == "fit") {
+        fit_ = static_cast<Fit>(attribute.AsChoice({"contain", "stretch"}));
+    } else if (name == "flip") {
+        SetFlipped(attribute.AsBool());
+    } else {
+        Node::SetAttribute(attribute);
+    }
+}
+
+Vec2 Image::MeasureContent(Vec2 size) {
+    if (!sprite_) {
+        return Node::MeasureContent(size);
+    }
+    const Vec2 natural = sprite_.Size();
+    if (HasAutoWidth() && HasAutoHeight()) {
+        return natural;
+    }
+    return natural * (HasAutoWidth() ? size.y / natural.y : size.x / natural.x);
+}
+
+void Image::Draw(Painter& painter) const {
+    Node::Draw(painter);
+    if (!sprite_) {
+        return;
+    }
+    const Rect bounds = LocalBounds();
+    Rect rect = bounds;
+    if (fit_ == Fit::Contain) {
+        const Vec2 natural = sprite_.Size();
+        const Vec2 size = natural * std::min(bounds.w / natural.x, bounds.h / natural.y);
+        const Vec2 corner = bounds.Center() - size / 2;
+        rect = {corner.x, corner.y, size.x, size.y};
+    }
+    if (crop_ != Rect{0, 0, 1, 1}) {
+        PaintState state = painter.State();
+        const Rect shown{bounds.x + crop_.x * bounds.w, bounds.y + crop_.y * bounds.h,
+                         crop_.w * bounds.w, crop_.h * bounds.h};
+        state.clip = state.clip.Intersection(state.transform.Apply(shown));
+        painter.SetState(state);
+    }
+    painter.DrawSprite(rect, sprite_, flipped_);
+}
+
+SpriteNode::SpriteNode() {
+    SetAnchor({0.5F, 0.5F});
+    SetSize({1, 1});
+}

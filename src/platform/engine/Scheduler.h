@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/base/Schedule.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+/// Keeps the woken components, their invokes and their routines, and runs them for the frame loop.
+class Scheduler {
+public:
+    static void Add(Component& component);
+    static void RequestStart(Component& component);
+    static Schedule& Invokes();
+    static int StartRoutine(Component& owner, Routine routine);
+    /// An id of 0 stops all of the owner's.
+    static void StopRoutines(const Component& owner, int id = 0);
+
+    static void RunStarts();
+    static void RunFixedUpdates() { RunAll(&Component::FixedUpdate); }
+    static void RunUpdates() { RunAll(&Component::Update); }
+    static void RunLateUpdates() { RunAll(&Component::LateUpdate); }
+    static void RunRoutines(Routine::Phase phase);
+    static void RunPauseHooks(bool paused);
+    static void RunQuitHooks();
+    /// Forgets what has ended. Never call it from inside a hook or routine.
+    static void Sweep();
+
+private:
+    static void RunAll(void (Component::*hook)());
+};

@@ -1,0 +1,114 @@
+#include "platform/render/Font.h"
+
+#include "platform/base/Error.h"
+#include "platform/package/Assets.h"
+#include "platform/render/Surface.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <unordered_map>
+
+namespace Font {
+namespace {
+
+/// Widths are measured at this size, so that they are the same in every window.
+constexpr int MEASURING_SIZE = 256;
+
+std::string fontAddress;
+TTF_Font* font = nullptr;
+std::unordered_map<char32_t, float> advances;
+
+/// The font, set up as asked. Each change empties its glyph cache, so only changes are made.
+TTF_Font* Prepared(int pixelSize, int outline, bool bold) {
+    static int currentSize = 0;
+    if (font == nullptr) {
+        TTF_Init();
+        font = TTF_OpenFont(Assets::FilePath(fontAddress).c_str(), pixelSize);
+        if (font == nullptr) {
+            Fail("cannot open the font: {}", TTF_GetError());
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        currentSize = pixelSize;
+    }
+    if (const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL; TTF_GetFontStyle(font) != style) {
+        TTF_SetFontStyle(font, style);
+    }
+    if (TTF_GetFontOutline(font) != outline) {
+        TTF_SetFontOutline(font, outline);
+    }
+    if (currentSize != pixelSize) {
+        TTF_SetFontSize(font, pixelSize);
+        currentSize = pixelSize;
+    }
+    return font;
+}
+
+bool IsIdeograph(char32_t character) {
+    return character >= 0x4E00 && character <= 0x9FFF;
+}
+
+/// The part of a surface that is not clear.
+SDL_Rect InkOf(const Surface& surface) {
+    SDL_Rect ink{};
+    for (int y = 0; y < surface.Height(); ++y) {
+        const auto row = surface.Row(y);
+        const auto isInk = [](std::uint32_t pixel) { return pixel >> 24 != 0; };
+        const auto first = std::ranges::find_if(row, isInk);
+        if (first != row.end()) {
+            const auto last = std::find_if(row.rbegin(), row.rend(), isInk).base();
+            const SDL_Rect line{static_cast<int>(first - row.begin()), y,
+                                static_cast<int>(last - first), 1};
+            SDL_UnionRect(&ink, &line, &ink);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void Use(std::string address) {
+    if (address != fontAddress && font != nullptr) {
+        TTF_CloseFont(font);
+        font = nullptr;
+        advances.clear();
+    }
+    fontAddress = std::move(address);
+}
+
+float Advance(char32_t character) {
+    if (IsIdeograph(character)) {
+        return 1;
+    }
+    if (const auto known = advances.find(character); known != advances.end()) {
+        return known->second;
+    }
+    int advance = 0;
+    TTF_GlyphMetrics32(Prepared(MEASURING_SIZE, 0, false), character, nullptr, nullptr, nullptr,
+                       nullptr, &advance);
+    return advances[character] = static_cast<float>(advance) / MEASURING_SIZE;
+}
+
+std::optional<Surface> Render(const GlyphLook& look, int& left, int& top) {
+    TTF_Font* prepared = Prepared(look.pixelSize, look.outline, look.bold);
+    const SDL_Color color{look.color.r, look.color.g, look.color.b, look.color.a};
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(prepared, look.character, color);
+    if (rendered == nullptr) {
+        return std::nullopt;
+    }
+    const Surface line(rendered);
+    const SDL_Rect ink = InkOf(line);
+    if (ink.w == 0) {
+        return std::nullopt;
+    }
+    int overhang = 0;
+    TTF_GlyphMetrics32(prepared, look.character, &overhang, nullptr, nullptr, nullptr, nullptr);
+    left = ink.x + std::min(overhang, 0) - look.outline;
+    top = ink.y - TTF_FontAscent(prepared) - look.outline;
+
+    Surface glyph(ink.w, ink.h);
+    SDL_SetSurfaceBlendMode(line.Get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(line.Get(), &ink, glyph.Get(), nullptr);
+    return glyph;
+}
+
+} // namespace Font

@@ -1,0 +1,289 @@
+#include "platform/render/Painter.h"
+
+#include "platform/render/BoxRaster.h"
+#include "platform/render/Font.h"
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+enum class Kind : std::uint32_t { Box, Sprite, Glyph };
+
+constexpr int MAX_TEXTURE_SIDE = 4096;
+/// A wide box is its two ends and copies of a strip this wide.
+constexpr int BOX_STRIP = 96;
+constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
+constexpr float OUTLINE_PER_SIZE = 0.09F;
+
+int Round(float value) {
+    constexpr float FAR = 1e6F;
+    return std::abs(value) < FAR ? static_cast<int>(std::floor(value + 0.5F)) : 0;
+}
+
+int TextureSide(float pixels) {
+    return std::clamp(Round(pixels), 1, MAX_TEXTURE_SIDE);
+}
+
+SDL_Rect RoundEdges(const Rect& rect) {
+    const int left = Round(rect.x);
+    const int top = Round(rect.y);
+    return {left, top, Round(rect.Right()) - left, Round(rect.Bottom()) - top};
+}
+
+template <class... Parts> TextureCache::Key KeyOf(Kind kind, Parts... parts) {
+    return {static_cast<std::uint32_t>(kind), static_cast<std::uint32_t>(parts)...};
+}
+
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+struct Painter::Impl {
+    using Entry = TextureCache::Entry;
+
+    SDL_Renderer* renderer;
+    TextureCache cache{renderer};
+    bool isSoftware = false;
+    Vec2 origin;
+    float pixelScale = 1;
+    PaintState state;
+    SDL_Rect clip{};
+    /// Whether textures land pixel for pixel.
+    bool atRest = true;
+
+    float Density() const { return state.restScale * pixelScale; }
+    Color Shade(Color color) const { return state.grayed ? color.Grayed() : color; }
+
+    Rect ToPixels(const Rect& design) const {
+        return {origin.x + design.x * pixelScale, origin.y + design.y * pixelScale,
+                design.w * pixelScale, design.h * pixelScale};
+    }
+
+    /// Where a texture made for a rectangle of the node goes.
+    SDL_Rect Target(const Rect& local, int width, int height) const {
+        const Rect pixels = ToPixels(state.transform.Apply(local));
+        const bool fits = std::abs(pixels.w - static_cast<float>(width)) <= 1 &&
+                          std::abs(pixels.h - static_cast<float>(height)) <= 1;
+        return atRest && fits ? SDL_Rect{Round(pixels.x), Round(pixels.y), width, height}
+                              : RoundEdges(pixels);
+    }
+
+    void Copy(const Entry& entry, const SDL_Rect& from, const SDL_Rect& to, bool opaque,
+              bool flipX = false) const {
+        const float degrees = state.transform.degrees;
+        if (!entry.texture || (degrees == 0 && SDL_HasIntersection(&to, &clip) == SDL_FALSE)) {
+            return;
+        }
+        SDL_Texture* texture = entry.texture.get();
+        const Color tint = state.tint;
+        const bool covers = opaque && tint.a == 255 && degrees == 0;
+        const bool smooth = !isSoftware && (from.w != to.w || from.h != to.h || degrees != 0);
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopyEx(renderer, texture, &from, &to, degrees, nullptr,
+                         flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    void CopyWhole(const Entry& entry, const SDL_Rect& to, bool flipX = false) const {
+        Copy(entry, {0, 0, entry.width, entry.height}, to, entry.opaque, flipX);
+    }
+
+    const Entry& SpriteTexture(const Sprite& sprite, int width, int height) {
+        const auto key = KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
+        return cache.Get(key, [&](Entry& entry) {
+            Surface surface = Surface::Decode(sprite.Bytes()).Resized(width, height);
+            if (state.grayed) {
+                surface.MakeGray();
+            }
+            cache.Upload(entry, surface);
+        });
+    }
+
+    const Entry& BoxTexture(const BoxStyle& style, int width, int height) {
+        const auto key =
+            KeyOf(Kind::Box, style.top.Packed(), style.bottom.Packed(), style.border.Packed(),
+                  Bits(style.borderWidth), Bits(style.radius), Bits(style.shadow), width, height);
+        return cache.Get(
+            key, [&](Entry& entry) { cache.Upload(entry, BoxRaster::Render(style, width, height)); });
+    }
+
+    /// Fills the room between a box's ends from the middle of its texture.
+    void CopyBoxMiddle(const Entry& entry, const BoxStyle& style, const SDL_Rect& to) const {
+        const int end = BoxRaster::EndWidth(style);
+        const bool solid = style.top.a == 255 && style.bottom.a == 255;
+        if (to.h != entry.height) {
+            Copy(entry, {end, 0, BOX_STRIP, entry.height}, to, entry.opaque);
+            return;
+        }
+        const int margin = BoxRaster::Margin(style);
+        const int body = entry.height - 2 * margin;
+        for (int x = 0; x < to.w; x += BOX_STRIP) {
+            const int width = std::min(BOX_STRIP, to.w - x);
+            const auto band = [&](int top, int height, bool opaque) {
+                Copy(entry, {end, top, width, height}, {to.x + x, to.y + top, width, height}, opaque);
+            };
+            band(0, margin, false);
+            band(margin, body, solid);
+            band(margin + body, margin, false);
+        }
+    }
+
+    void DrawGlyph(Vec2 at, const PlacedGlyph& glyph, Color color, bool outlined) {
+        const float pixels = glyph.size * Density();
+        const Font::GlyphLook look{glyph.character, std::clamp(Round(pixels), 1, 512),
+                                   outlined ? std::max(1, Round(pixels * OUTLINE_PER_SIZE)) : 0,
+                                   glyph.bold, Shade(color)};
+        const auto key = KeyOf(Kind::Glyph, look.character, look.pixelSize, look.outline, look.bold,
+                               look.color.Packed());
+        const Entry& entry = cache.Get(key, [&](Entry& made) {
+            if (const std::optional<Surface> surface = Font::Render(look, made.left, made.top)) {
+                cache.Upload(made, *surface);
+            }
+        });
+        const Vec2 corner = at + Cell{entry.left, entry.top}.ToVec2() / Density();
+        const Vec2 size = Cell{entry.width, entry.height}.ToVec2() / Density();
+        SDL_Rect to = Target({corner.x, corner.y, size.x, size.y}, entry.width, entry.height);
+        if (atRest) {
+            // All glyphs of a line must round their baseline the same way.
+            const Vec2 pen = origin + state.transform.Apply(at) * pixelScale;
+            to.x = Round(pen.x) + entry.left;
+            to.y = Round(pen.y) + entry.top;
+        }
+        CopyWhole(entry, to);
+    }
+};
+
+Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    impl_->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Painter::~Painter() = default;
+
+void Painter::Begin(Vec2 origin, float pixelScale) {
+    impl_->origin = origin;
+    impl_->pixelScale = pixelScale;
+    impl_->clip = {};
+}
+
+void Painter::SetState(const PaintState& state) {
+    impl_->state = state;
+    const auto rests = [&](float scale) {
+        return std::abs(std::abs(scale) - state.restScale) < state.restScale * 1e-3F;
+    };
+    const Transform& transform = state.transform;
+    impl_->atRest = transform.degrees == 0 && rests(transform.scale.x) && rests(transform.scale.y);
+
+    SDL_Rect clip = RoundEdges(impl_->ToPixels(state.clip));
+    clip.w = std::max(clip.w, 0);
+    clip.h = std::max(clip.h, 0);
+    if (SDL_RectEquals(&clip, &impl_->clip) == SDL_FALSE) {
+        impl_->clip = clip;
+        SDL_RenderSetClipRect(impl_->renderer, &clip);
+    }
+}
+
+const PaintState& Painter::State() const {
+    return impl_->state;
+}
+
+void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    const float density = std::min(impl_->Density(), MAX_TEXTURE_SIDE / rect.h);
+    const int width = std::max(1, Round(rect.w * density));
+    const int height = TextureSide(rect.h * density);
+    const BoxStyle inPixels{
+        .top = impl_->Shade(style.top),
+        .bottom = impl_->Shade(style.bottom),
+        .border = impl_->Shade(style.border),
+        .borderWidth = style.borderWidth > 0 ? std::max(1.0F, style.borderWidth * density) : 0,
+        .radius = std::min(style.radius * density, static_cast<float>(height) / 2),
+        .shadow = style.shadow * density};
+    const int margin = BoxRaster::Margin(inPixels);
+    const int end = BoxRaster::EndWidth(inPixels);
+    const SDL_Rect to = impl_->Target(rect.Grown(static_cast<float>(margin) / density),
+                                      width + 2 * margin, height + 2 * margin);
+
+    const int narrowWidth = 2 * (end - margin) + BOX_STRIP;
+    if (width <= narrowWidth || impl_->state.transform.degrees != 0) {
+        const int side = std::min(width, MAX_TEXTURE_SIDE);
+        impl_->CopyWhole(impl_->BoxTexture(inPixels, side, height), to);
+        return;
+    }
+    const Impl::Entry& entry = impl_->BoxTexture(inPixels, narrowWidth, height);
+    const int shownEnd = Round(static_cast<float>(end) * static_cast<float>(to.w) /
+                               static_cast<float>(width + 2 * margin));
+    impl_->Copy(entry, {0, 0, end, entry.height}, {to.x, to.y, shownEnd, to.h}, entry.opaque);
+    impl_->CopyBoxMiddle(entry, inPixels, {to.x + shownEnd, to.y, to.w - 2 * shownEnd, to.h});
+    impl_->Copy(entry, {entry.width - end, 0, end, entry.height},
+                {to.x + to.w - shownEnd, to.y, shownEnd, to.h}, entry.opaque);
+}
+
+void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX) {
+    const int width = TextureSide(rect.w * impl_->Density());
+    const int height = TextureSide(rect.h * impl_->Density());
+    impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height), impl_->Target(rect, width, height),
+                     flipX != (impl_->state.transform.scale.x < 0));
+}
+
+void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {
+    const Vec2 size = rect.Size() * impl_->Density();
+    constexpr float NEARLY_ONE = 0.999F;
+    const Impl::Entry& entry =
+        impl_->SpriteTexture(sprite, TextureSide(std::floor(size.x + NEARLY_ONE)),
+                             TextureSide(std::floor(size.y + NEARLY_ONE)));
+    const SDL_Rect to = RoundEdges(impl_->ToPixels(impl_->state.transform.Apply(rect)));
+    if (impl_->atRest) {
+        impl_->Copy(entry, {0, 0, std::min(to.w, entry.width), std::min(to.h, entry.height)}, to,
+                    entry.opaque);
+    } else {
+        impl_->CopyWhole(entry, to);
+    }
+}
+
+void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline, int count) {
+    std::span<const PlacedGlyph> glyphs(text.glyphs);
+    glyphs = glyphs.first(count < 0 ? glyphs.size() : std::min<std::size_t>(count, glyphs.size()));
+    const auto isSeen = [&](const PlacedGlyph& glyph) {
+        const PaintState& state = impl_->state;
+        const float reach = 2 * glyph.size * std::abs(state.transform.scale.y);
+        return glyph.character > U' ' &&
+               state.clip.Grown(reach).Contains(state.transform.Apply(origin + glyph.origin));
+    };
+    for (const PlacedGlyph& glyph : outline.a > 0 ? glyphs : glyphs.first(0)) {
+        if (isSeen(glyph)) {
+            impl_->DrawGlyph(origin + glyph.origin, glyph, outline, true);
+        }
+    }
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (!isSeen(glyph)) {
+            continue;
+        }
+        const Vec2 at = origin + glyph.origin;
+        impl_->DrawGlyph(at, glyph, glyph.color, false);
+        if (glyph.underline) {
+            DrawBox({at.x, at.y + glyph.size * 0.18F, glyph.advance + 0.5F, glyph.size * 0.06F},
+                    {.top = glyph.color, .bottom = glyph.color});
+        }
+    }
+}
+
+void Painter::End() {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    const float area = std::max(1.0F, impl_->pixelScale * impl_->pixelScale);
+    impl_->cache.EndPicture(static_cast<std::size_t>(CACHE_BYTES_AT_DESIGN_SIZE * area));
+}
+
+void Painter::ForgetTextures() {
+    impl_->cache.Clear();
+}

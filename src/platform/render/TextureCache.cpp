@@ -1,0 +1,55 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/base/Error.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::size_t BytesOf(const TextureCache::Entry& entry) {
+    constexpr std::size_t BOOKKEEPING = 600;
+    return entry.texture ? std::size_t{4} * entry.width * entry.height + BOOKKEEPING : 0;
+}
+
+} // namespace
+
+std::size_t TextureCache::Hash::operator()(const Key& key) const {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(key.data()), sizeof(key)});
+}
+
+void TextureCache::Upload(Entry& entry, const Surface& surface) {
+    entry.width = surface.Width();
+    entry.height = surface.Height();
+    entry.opaque = surface.IsOpaque();
+    entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, entry.width, entry.height));
+    if (!entry.texture) {
+        Fail("no texture of {} x {}: {}", entry.width, entry.height, SDL_GetError());
+    }
+    SDL_UpdateTexture(entry.texture.get(), nullptr, surface.Get()->pixels, surface.Get()->pitch);
+    bytes_ += BytesOf(entry);
+}
+
+void TextureCache::EndPicture(std::size_t budgetBytes) {
+    if (bytes_ > budgetBytes) {
+        std::vector<std::pair<std::uint64_t, Key>> unused;
+        for (const auto& [key, entry] : entries_) {
+            if (entry.lastUsed != picture_) {
+                unused.emplace_back(entry.lastUsed, key);
+            }
+        }
+        std::ranges::sort(unused);
+        // Well below the budget, so that this does not happen again in the next picture.
+        for (auto oldest = unused.begin(); oldest != unused.end() && bytes_ > budgetBytes / 4 * 3;
+             ++oldest) {
+            bytes_ -= BytesOf(entries_.extract(oldest->second).mapped());
+        }
+    }
+    ++picture_;
+}
+
+void TextureCache::Clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
