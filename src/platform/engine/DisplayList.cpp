@@ -39,10 +39,10 @@ void DisplayList::AddWorld(const Camera& camera, const Item& viewport, bool touc
     Item lens = viewport;
     lens.node = nullptr;
     lens.state.transform = camera.Projection(viewport.bounds);
-    lens.state.restScale = viewport.node == nullptr
-                               ? lens.state.transform.scale.x
-                               : camera.Projection(viewport.node->LocalBounds()).scale.x *
-                                     viewport.state.restScale;
+    lens.state.restScale =
+        viewport.node == nullptr
+            ? lens.state.transform.scale.x
+            : camera.Projection(viewport.node->LocalBounds()).scale.x * viewport.state.restScale;
     lens.state.clip = viewport.VisibleBounds();
     lens.order = 0;
     lens.touchable = touchable;

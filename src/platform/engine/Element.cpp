@@ -9,7 +9,8 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
-template <class T> T Checked(const std::optional<T>& value, const Attribute& attribute) {
+template <class T>
+T Checked(const std::optional<T>& value, const Attribute& attribute) {
     if (!value) {
         Fail("bad value in {}=\"{}\"", attribute.name, attribute.value);
     }

@@ -13,7 +13,8 @@
 namespace {
 
 /// The nearest node below `top` for which `find` gives something.
-template <class Finder> Node* SearchBreadthFirst(const Node& top, Finder find) {
+template <class Finder>
+Node* SearchBreadthFirst(const Node& top, Finder find) {
     std::vector<const Node*> queue{&top};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         if (Node* found = find(*queue[next])) {

@@ -8,6 +8,7 @@
 #include "platform/render/Transform.h"
 
 #include <memory>
+#include <utility>
 
 class Component;
 class Painter;
@@ -189,7 +190,8 @@ public:
     /// A shift on top of the position, for animations: the layout leaves it alone.
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    /// Scale and rotation (degrees, clockwise in the UI) are about the pivot, by default the centre.
+    /// Scale and rotation (degrees, clockwise in the UI) are about the pivot, by default the
+    /// centre.
     Vec2 Scale() const { return scale_; }
     void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale({scale, scale}); }

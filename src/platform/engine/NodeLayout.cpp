@@ -135,7 +135,8 @@ Vec2 NodeLayout::ArrangeFreely() {
         for (const Axis& axis : {X, Y}) {
             Place(*child, axis, origin_.*axis.of, room_.*axis.of);
             if (child->IsShown()) {
-                content.*axis.of = std::max(content.*axis.of, Reach(*child, axis, origin_.*axis.of));
+                content.*axis.of =
+                    std::max(content.*axis.of, Reach(*child, axis, origin_.*axis.of));
             }
         }
     }
@@ -205,7 +206,8 @@ Vec2 NodeLayout::ArrangeGrid() {
     for (auto first = members_.begin(); first != members_.end();) {
         Vec2 row = (*first)->size_;
         auto last = first + 1;
-        for (; last != members_.end() && row.x + flow.gapX + (*last)->size_.x <= room_.x + TOLERANCE;
+        for (;
+             last != members_.end() && row.x + flow.gapX + (*last)->size_.x <= room_.x + TOLERANCE;
              ++last) {
             row = {row.x + flow.gapX + (*last)->size_.x, std::max(row.y, (*last)->size_.y)};
         }

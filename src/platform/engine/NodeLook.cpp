@@ -11,7 +11,8 @@
 namespace {
 
 /// Changes a field, and asks for a new picture if that can be seen.
-template <class T> void Change(const Node& node, T& field, const T& value) {
+template <class T>
+void Change(const Node& node, T& field, const T& value) {
     if (field != value) {
         field = value;
         if (node.IsShownInHierarchy()) {

@@ -16,7 +16,8 @@ std::vector<Handle<Component>> waitingToStart;
 std::list<RunningRoutine> routines;
 int lastRoutineId = 0;
 
-template <class Call> void ForEachComponent(std::string_view label, Call call) {
+template <class Call>
+void ForEachComponent(std::string_view label, Call call) {
     for (const Handle<Component>& component : std::vector(components)) {
         if (component) {
             Log::Guard(label, [&] { call(*component); });

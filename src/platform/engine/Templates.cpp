@@ -17,15 +17,16 @@ namespace {
 
 constexpr std::string_view EXTENSION = ".xml";
 
-template <class T> std::unique_ptr<Node> Make() {
+template <class T>
+std::unique_ptr<Node> Make() {
     return std::make_unique<T>();
 }
 
 std::map<std::string, NodeFactory, std::less<>>& NodeKinds() {
     static std::map<std::string, NodeFactory, std::less<>> kinds = {
-        {"node", Make<Node>},       {"component", Make<Node>},    {"object", Make<Node>},
-        {"image", Make<Image>},     {"sprite", Make<SpriteNode>}, {"tilemap", Make<Tilemap>},
-        {"canvas", Make<Canvas>},   {"camera", Make<Camera>},     {"view", Make<CameraView>},
+        {"node", Make<Node>},     {"component", Make<Node>},    {"object", Make<Node>},
+        {"image", Make<Image>},   {"sprite", Make<SpriteNode>}, {"tilemap", Make<Tilemap>},
+        {"canvas", Make<Canvas>}, {"camera", Make<Camera>},     {"view", Make<CameraView>},
     };
     return kinds;
 }

@@ -61,7 +61,8 @@ int Margin(const BoxStyle& style) {
 }
 
 int EndWidth(const BoxStyle& style) {
-    return Margin(style) + static_cast<int>(std::ceil(std::max(style.radius, style.borderWidth))) + 1;
+    return Margin(style) + static_cast<int>(std::ceil(std::max(style.radius, style.borderWidth))) +
+           1;
 }
 
 Surface Render(const BoxStyle& style, int width, int height) {

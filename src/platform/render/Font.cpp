@@ -30,7 +30,8 @@ TTF_Font* Prepared(int pixelSize, int outline, bool bold) {
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
         currentSize = pixelSize;
     }
-    if (const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL; TTF_GetFontStyle(font) != style) {
+    if (const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+        TTF_GetFontStyle(font) != style) {
         TTF_SetFontStyle(font, style);
     }
     if (TTF_GetFontOutline(font) != outline) {

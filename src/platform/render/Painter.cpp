@@ -33,7 +33,8 @@ SDL_Rect RoundEdges(const Rect& rect) {
     return {left, top, Round(rect.Right()) - left, Round(rect.Bottom()) - top};
 }
 
-template <class... Parts> TextureCache::Key KeyOf(Kind kind, Parts... parts) {
+template <class... Parts>
+TextureCache::Key KeyOf(Kind kind, Parts... parts) {
     return {static_cast<std::uint32_t>(kind), static_cast<std::uint32_t>(parts)...};
 }
 
@@ -110,8 +111,9 @@ struct Painter::Impl {
         const auto key =
             KeyOf(Kind::Box, style.top.Packed(), style.bottom.Packed(), style.border.Packed(),
                   Bits(style.borderWidth), Bits(style.radius), Bits(style.shadow), width, height);
-        return cache.Get(
-            key, [&](Entry& entry) { cache.Upload(entry, BoxRaster::Render(style, width, height)); });
+        return cache.Get(key, [&](Entry& entry) {
+            cache.Upload(entry, BoxRaster::Render(style, width, height));
+        });
     }
 
     /// Fills the room between a box's ends from the middle of its texture.
@@ -127,7 +129,8 @@ struct Painter::Impl {
         for (int x = 0; x < to.w; x += BOX_STRIP) {
             const int width = std::min(BOX_STRIP, to.w - x);
             const auto band = [&](int top, int height, bool opaque) {
-                Copy(entry, {end, top, width, height}, {to.x + x, to.y + top, width, height}, opaque);
+                Copy(entry, {end, top, width, height}, {to.x + x, to.y + top, width, height},
+                     opaque);
             };
             band(0, margin, false);
             band(margin, body, solid);
@@ -232,7 +235,8 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX) {
     const int width = TextureSide(rect.w * impl_->Density());
     const int height = TextureSide(rect.h * impl_->Density());
-    impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height), impl_->Target(rect, width, height),
+    impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height),
+                     impl_->Target(rect, width, height),
                      flipX != (impl_->state.transform.scale.x < 0));
 }
 

@@ -48,7 +48,8 @@ bool IsSensible(Vec2 size) {
 
 std::string ReadHeader(const std::string& location) {
     std::string header(PNG_HEADER_BYTES, '\0');
-    std::ifstream(Assets::FilePath(location), std::ios::binary).read(header.data(), PNG_HEADER_BYTES);
+    std::ifstream(Assets::FilePath(location), std::ios::binary)
+        .read(header.data(), PNG_HEADER_BYTES);
     return header;
 }
 

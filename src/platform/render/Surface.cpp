@@ -14,7 +14,8 @@ Color Unpack(std::uint32_t pixel) {
     return Color::Hex(pixel, static_cast<std::uint8_t>(pixel >> 24));
 }
 
-template <class Function> void MapPixels(const Surface& surface, Function function) {
+template <class Function>
+void MapPixels(const Surface& surface, Function function) {
     for (int y = 0; y < surface.Height(); ++y) {
         for (std::uint32_t& pixel : surface.Row(y)) {
             pixel = function(pixel);

@@ -13,7 +13,8 @@ struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-template <class T> using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
 /// Pixels in memory, always 32-bit ARGB with straight alpha.
 class Surface {

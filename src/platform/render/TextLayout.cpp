@@ -34,8 +34,8 @@ char32_t Drawable(char32_t character) {
     return character == U'∗' ? U'*' : character == U'\t' ? U' ' : character;
 }
 
-std::vector<Letter> ToLetters(const std::vector<TextSpan>& spans, const TextStyle& style, float zoom,
-                              std::vector<std::string>& links) {
+std::vector<Letter> ToLetters(const std::vector<TextSpan>& spans, const TextStyle& style,
+                              float zoom, std::vector<std::string>& links) {
     std::vector<Letter> letters;
     for (const TextSpan& span : spans) {
         if (!span.link.empty() && (links.empty() || links.back() != span.link)) {
@@ -48,7 +48,8 @@ std::vector<Letter> ToLetters(const std::vector<TextSpan>& spans, const TextStyl
                           .link = span.link.empty() ? -1 : static_cast<int>(links.size()) - 1};
         for (const char32_t character : Strings::Decode(span.text)) {
             glyph.character = Drawable(character);
-            glyph.advance = glyph.character < U' ' ? 0 : Font::Advance(glyph.character) * glyph.size;
+            glyph.advance =
+                glyph.character < U' ' ? 0 : Font::Advance(glyph.character) * glyph.size;
             letters.push_back({glyph, span.align.value_or(style.align)});
         }
     }
@@ -86,7 +87,9 @@ void AddLine(TextLayout& layout, std::span<const Letter> line, float width, floa
     }
     const Align align = line.front().align;
     const float spare = width - inkWidth;
-    Vec2 origin{align == Align::Start ? 0 : align == Align::Center ? spare / 2 : spare,
+    Vec2 origin{align == Align::Start    ? 0
+                : align == Align::Center ? spare / 2
+                                         : spare,
                 layout.size.y + tallest * (leading / 2 + Font::BASELINE_DROP)};
     for (const Letter& letter : line) {
         layout.glyphs.push_back(letter.glyph);
@@ -115,7 +118,8 @@ TextLayout TextLayout::Make(const std::vector<TextSpan>& spans, const TextStyle&
 
 int TextLayout::LinkAt(Vec2 point) const {
     for (const PlacedGlyph& glyph : glyphs) {
-        const Rect box{glyph.origin.x, glyph.origin.y - glyph.size, glyph.advance, glyph.size * 1.3F};
+        const Rect box{glyph.origin.x, glyph.origin.y - glyph.size, glyph.advance,
+                       glyph.size * 1.3F};
         if (glyph.link >= 0 && box.Contains(point)) {
             return glyph.link;
         }

@@ -26,7 +26,8 @@ public:
 
     /// The entry for a key; `make(entry)` fills a new one by calling Upload. When it throws, the
     /// entry stays blank, so a damaged picture is reported once.
-    template <class Make> const Entry& Get(const Key& key, Make make) {
+    template <class Make>
+    const Entry& Get(const Key& key, Make make) {
         const auto [slot, isNew] = entries_.try_emplace(key);
         slot->second.lastUsed = picture_;
         if (isNew) {

@@ -31,7 +31,8 @@ public:
 namespace {
 
 /// A step from whatever `get` gives at the first call to `goal`.
-template <class T, class Get, class Set> auto Towards(Node& node, T goal, Get get, Set set) {
+template <class T, class Get, class Set>
+auto Towards(Node& node, T goal, Get get, Set set) {
     return [&node, goal, get, set, from = std::optional<T>()](float t) mutable {
         if (!from) {
             from = std::invoke(get, node);

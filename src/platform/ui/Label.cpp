@@ -140,7 +140,8 @@ const TextLayout& Label::LayoutFor(Vec2 size) const {
     for (float zoom = 1; zoom >= LEAST_ZOOM; zoom *= SHRINK_STEP) {
         layout_ = TextLayout::Make(spans, style_, std::max(room.x, 0.0F), wraps, zoom);
         const float inkHeight = layout_.size.y - (style_.leading - 1) * style_.size * zoom;
-        if ((room.x <= 0 || layout_.size.x <= room.x + 1) && (room.y <= 0 || inkHeight <= room.y + 1)) {
+        if ((room.x <= 0 || layout_.size.x <= room.x + 1) &&
+            (room.y <= 0 || inkHeight <= room.y + 1)) {
             break;
         }
     }

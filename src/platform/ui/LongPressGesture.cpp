@@ -24,7 +24,8 @@ void LongPressGesture::OnPointerDown() {
 }
 
 void LongPressGesture::Tick() {
-    const bool strayed = (Pointer::Position() - Pointer::PressPosition()).Length() > holdRangeRadius;
+    const bool strayed =
+        (Pointer::Position() - Pointer::PressPosition()).Length() > holdRangeRadius;
     if (strayed || (!begun_ && Pointer::IsClickCancelled()) || !GetNode().IsShownInHierarchy()) {
         Cancel();
         return;

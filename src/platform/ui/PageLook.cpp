@@ -43,7 +43,8 @@ void PageLook::Refresh() {
         }
         for (const Attribute& attribute : rule.attributes) {
             changed = true;
-            if (const Attribute* own = rule.applies ? nullptr : node.Source()->Find(attribute.name)) {
+            if (const Attribute* own =
+                    rule.applies ? nullptr : node.Source()->Find(attribute.name)) {
                 node.SetAttribute(*own);
             }
         }

@@ -38,7 +38,8 @@ Chain ChainFrom(Handle<Node> node) {
     return chain;
 }
 
-template <class T> Handle<T> FirstOfKind(const Chain& chain) {
+template <class T>
+Handle<T> FirstOfKind(const Chain& chain) {
     for (const Handle<Node>& node : chain) {
         if (const Handle<T> wanted = node.As<T>()) {
             return wanted;

@@ -44,7 +44,8 @@ void ProgressBar::Refresh() {
         return;
     }
     const bool horizontal = direction_ == Direction::Right || direction_ == Direction::Left;
-    const float start = direction_ == Direction::Left || direction_ == Direction::Up ? 1 - shown : 0;
+    const float start =
+        direction_ == Direction::Left || direction_ == Direction::Up ? 1 - shown : 0;
     if (const Handle<Image> image = bar.As<Image>()) {
         image->SetCrop(horizontal ? Rect{start, 0, shown, 1} : Rect{0, start, 1, shown});
         return;

@@ -82,7 +82,8 @@ void ScrollView::ScrollToEnd(bool animated) {
 void ScrollView::ScrollIntoView(const Node& node, bool animated) {
     // From the layout and not from the screen, on which the view may be scaled down to nothing.
     float start = Along(node.LocalBounds().Origin()) - Along(LocalBounds().Origin());
-    for (const Node* inner = &node; inner != nullptr && inner != this; inner = inner->Parent().Get()) {
+    for (const Node* inner = &node; inner != nullptr && inner != this;
+         inner = inner->Parent().Get()) {
         start += Along(inner->Position());
     }
     const float least = start + Along(node.Size()) + THUMB_INSET - Along(Size());

@@ -99,7 +99,8 @@ void TextInput::ReadKeyboard() {
         MoveCaret();
     }
     for (const Key key : {Key::Space, Key::Left, Key::Right, Key::Return, Key::Escape}) {
-        if (Input::WasKeyPressed(key) && (composing || (key != Key::Return && key != Key::Escape))) {
+        if (Input::WasKeyPressed(key) &&
+            (composing || (key != Key::Return && key != Key::Escape))) {
             Input::ConsumeKey(key);
         }
     }

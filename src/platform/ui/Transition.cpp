@@ -20,16 +20,28 @@ using Setter = void (*)(Node&, float);
 
 Setter SetterOf(const std::string& property) {
     static const std::map<std::string, Setter> SETTERS = {
-        {"dx", [](Node& node, float v) { node.SetOffset({v, node.Offset().y}); }},
-        {"dy", [](Node& node, float v) { node.SetOffset({node.Offset().x, v}); }},
+        {"dx",
+         [](Node& node, float v) {
+             node.SetOffset({v, node.Offset().y});
+         }},
+        {"dy",
+         [](Node& node, float v) {
+             node.SetOffset({node.Offset().x, v});
+         }},
         {"x", [](Node& node, float v) { node.SetX(v); }},
         {"y", [](Node& node, float v) { node.SetY(v); }},
         {"w", [](Node& node, float v) { node.SetWidth(v); }},
         {"h", [](Node& node, float v) { node.SetHeight(v); }},
         {"alpha", [](Node& node, float v) { node.SetAlpha(v); }},
         {"scale", [](Node& node, float v) { node.SetScale(v); }},
-        {"scaleX", [](Node& node, float v) { node.SetScale({v, node.Scale().y}); }},
-        {"scaleY", [](Node& node, float v) { node.SetScale({node.Scale().x, v}); }},
+        {"scaleX",
+         [](Node& node, float v) {
+             node.SetScale({v, node.Scale().y});
+         }},
+        {"scaleY",
+         [](Node& node, float v) {
+             node.SetScale({node.Scale().x, v});
+         }},
         {"rotation", [](Node& node, float v) { node.SetRotation(v); }},
         {"visible", [](Node& node, float v) { node.SetVisible(v >= 0.5F); }},
         {"frame", [](Node& node, float v) { node.To<Image>().ShowFrame(RoundToInt(v)); }},
@@ -39,7 +51,8 @@ Setter SetterOf(const std::string& property) {
 }
 
 /// The value at `t` of a curve that passes evenly through the given ones.
-template <class T> T Through(const std::vector<T>& values, float t) {
+template <class T>
+T Through(const std::vector<T>& values, float t) {
     if (values.size() == 1) {
         return values.front();
     }
@@ -88,7 +101,9 @@ struct Transition::Track {
         if (!target || waits || (handOver && time >= *handOver)) {
             return;
         }
-        const float t = Eased(ease, duration > 0 ? (time - start) / duration : time < start ? 0 : 1);
+        const float t = Eased(ease, duration > 0   ? (time - start) / duration
+                                    : time < start ? 0
+                                                   : 1);
         if (set != nullptr) {
             set(*target, Through(values, t));
         } else {
@@ -121,7 +136,9 @@ Transition& Transition::Of(const Node& node, std::string_view name) {
 
 void Transition::Configure(const Element& element) {
     name_ = element.Text("name");
-    autoplayTimes_ = !element.Has("autoplay") ? 0 : element.Text("autoplay") == "loop" ? ENDLESS : 1;
+    autoplayTimes_ = !element.Has("autoplay")             ? 0
+                     : element.Text("autoplay") == "loop" ? ENDLESS
+                                                          : 1;
     for (const auto& child : element.children) {
         if (child->tag == "sound") {
             sounds_.emplace_back(child->Float("at"), child->Text("src"));

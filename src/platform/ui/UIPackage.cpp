@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view SCHEME = "ui://";
 
-template <class T> using ByName = std::map<std::string, T, std::less<>>;
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
 
 struct Package {
     ByName<std::shared_ptr<const Element>> components;

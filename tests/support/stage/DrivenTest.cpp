@@ -1,0 +1,48 @@
+#include "support/stage/DrivenTest.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+
+void DrivenTest::TearDown() {
+    ExpectNoErrors();
+}
+
+void DrivenTest::ExpectNoErrors() {
+    for (const std::string& error : driver.TakeErrors()) {
+        ADD_FAILURE() << "logged: " << error;
+    }
+}
+
+void DrivenTest::Play(std::string_view script) {
+    for (const std::string& line : Strings::Split(script, '\n')) {
+        try {
+            driver.Execute(line);
+        } catch (const std::exception& error) {
+            Fail("{}: {}\nOn the screen:\n{}", Strings::Trim(line), error.what(), ScreenText());
+        }
+        SCOPED_TRACE(line);
+        ExpectNoErrors();
+    }
+}
+
+bool DrivenTest::Sees(std::string_view text) const {
+    return ScreenReader().Shows(text);
+}
+
+std::string DrivenTest::TextOf(std::string_view what) const {
+    const std::vector<SeenNode> nodes = ScreenReader().Nodes();
+    for (auto seen = nodes.rbegin(); seen != nodes.rend(); ++seen) {
+        if (("/" + seen->path).ends_with("/" + std::string(what))) {
+            return seen->text;
+        }
+    }
+    Fail("there is no \"{}\" on the screen:\n{}", what, ScreenText());
+}
+
+std::string DrivenTest::ScreenText() const {
+    std::string text;
+    for (const SeenNode& seen : ScreenReader().Nodes()) {
+        text += fmt::format("  {}: {}\n", seen.path, seen.text);
+    }
+    return text;
+}

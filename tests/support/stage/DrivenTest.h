@@ -1,0 +1,26 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+/// A test that plays through the driver. Any error logged and not taken fails it.
+class DrivenTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Runs driver commands, one a line. A failed command ends the test, telling what was on the
+    /// screen; a logged error fails it.
+    void Play(std::string_view script);
+    /// Whether a visible text contains this one.
+    bool Sees(std::string_view text) const;
+    /// The text of the topmost visible node with that name or path ending.
+    std::string TextOf(std::string_view what) const;
+    /// Every visible text, one a line.
+    std::string ScreenText() const;
+    void ExpectNoErrors();
+
+    TempDir dataDir;
+    Driver driver;
+};
