@@ -54,7 +54,7 @@ void GameInit::Start() {
 
 Routine GameInit::InitPackage() {
     ShowStep("初始化");
-    Log::Guard("GameInit", [] { Package().UseCache(Device::DataDir() + "/cache"); });
+    Log::Guard("GameInit", [] { Package().UseCache(Device::DataDir() + "/package-cache"); });
     Package().SetHost(RES_URL);
     co_await NextFrame();
     lastResVersion = Package().Version();
