@@ -1,12 +1,17 @@
 #include "app/Application.h"
 
+#include "app/ServiceLink.h"
+#include "boot/BootComponents.h"
 #include "platform/engine/Stage.h"
 #include "platform/host/Runtime.h"
+#include "services/ServiceComponents.h"
 
 struct Application::Parts {
     Runtime runtime;
+    ServiceLink service;
 
-    explicit Parts(const Options& options) : runtime(options.dataDir) {}
+    explicit Parts(const Options& options)
+        : runtime(options.dataDir), service(options.serviceUrl, options.serviceSeed) {}
 };
 
 Application::Application(const Options& options) : parts_(std::make_unique<Parts>(options)) {
@@ -16,4 +21,7 @@ Application::Application(const Options& options) : parts_(std::make_unique<Parts
 
 Application::~Application() = default;
 
-void Application::RegisterComponents() {}
+void Application::RegisterComponents() {
+    RegisterBootComponents();
+    RegisterServiceComponents();
+}
