@@ -55,6 +55,26 @@ auto WithId(int wanted) {
     return [wanted](int pointId) { return pointId == wanted; };
 }
 
+std::optional<Cell> FindTypePointInMap(int mapId, PointType type) {
+    return FindPoint(mapId, OfType(type));
+}
+
+bool HasPointIdInMap(int mapId, int pointId) {
+    return FindPoint(mapId, WithId(pointId)).has_value();
+}
+
+std::optional<PointRequest> GetPointRequestByType(int mapId, PointType type) {
+    return FindRequest(mapId, OfType(type));
+}
+
+std::optional<PointRequest> GetPointRequestById(int mapId, int pointId) {
+    const auto request = FindRequest(mapId, WithId(pointId));
+    if (!request) {
+        Log::Warning("There's No Request About Point Id {0} In Map {1}", pointId, mapId);
+    }
+    return request;
+}
+
 bool CheckPointValid(int pointId) {
     const bool valid = DB().MapPointDB->IsPoint(pointId);
     if (!valid) {
@@ -70,30 +90,24 @@ void InsertPointByRequest(int mapId, std::optional<PointRequest> request) {
 }
 
 void InsertPointByType(int mapId, PointType type) {
-    if (World().HasUnlockMap(mapId) && !FindPoint(mapId, OfType(type))) {
-        InsertPointByRequest(mapId, FindRequest(mapId, OfType(type)));
+    if (World().HasUnlockMap(mapId) && !FindTypePointInMap(mapId, type)) {
+        InsertPointByRequest(mapId, GetPointRequestByType(mapId, type));
     }
 }
 
 /// Map 1 alone tells whether the save has this kind of point yet.
 void InsertOnEveryMap(PointType type) {
-    if (!FindPoint(1, OfType(type))) {
+    if (!FindTypePointInMap(1, type)) {
         for (const int mapId : World().UnlockedMapIds()) {
-            InsertPointByRequest(mapId, FindRequest(mapId, OfType(type)));
+            InsertPointByRequest(mapId, GetPointRequestByType(mapId, type));
         }
     }
 }
 
 void InsertPointById(int mapId, int pointId) {
-    if (!CheckPointValid(pointId) || !World().HasUnlockMap(mapId) ||
-        FindPoint(mapId, WithId(pointId))) {
-        return;
+    if (CheckPointValid(pointId) && World().HasUnlockMap(mapId) && !HasPointIdInMap(mapId, pointId)) {
+        InsertPointByRequest(mapId, GetPointRequestById(mapId, pointId));
     }
-    const auto request = FindRequest(mapId, WithId(pointId));
-    if (!request) {
-        Log::Warning("There's No Request About Point Id {0} In Map {1}", pointId, mapId);
-    }
-    InsertPointByRequest(mapId, request);
 }
 
 void InsertPointsById(int mapId, std::initializer_list<int> pointIds) {

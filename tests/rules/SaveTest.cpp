@@ -1,0 +1,264 @@
+#include "app/save/MainSaveCodec.h"
+#include "app/save/UpdateManager.h"
+#include "battle/Armament.h"
+#include "config/BuildingIds.h"
+#include "config/ItemIds.h"
+#include "core/GuideManager.h"
+#include "core/Version.h"
+#include "core/save/SaveManager.h"
+#include "platform/base/Device.h"
+#include "platform/base/Files.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/SaveJson.h"
+#include "support/rules/RulesTest.h"
+#include "world/MapManager.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Deepward {
+
+namespace {
+
+constexpr auto& NAME = SaveManager::AUTO_SAVE_NAME;
+constexpr char COPY[] = "autosave.temp";
+
+class SaveTest : public RulesTest {
+protected:
+    std::string SaveWithCoins(int coins) {
+        Saved().items[ItemIds::COIN] = coins;
+        saves.Save(NAME);
+        return saves.LoadRawString(NAME);
+    }
+    int LoadCoins() {
+        saves.Load(NAME);
+        return Saved().items[ItemIds::COIN];
+    }
+    /// The text of a save with one value replaced.
+    static std::string Edited(const std::string& text, const char* pointer, const Json& value) {
+        Json json = Json::parse(text);
+        json.at(Json::json_pointer(pointer)) = value;
+        return json.dump();
+    }
+
+    SaveManager& saves = SaveManager::Instance();
+    MapManager& world = MapManager::Instance();
+};
+
+/// Gives every field a value that a new record does not have, with maps out of key order.
+void FillEveryField(SaveStruct& r) {
+    const auto sword = std::make_shared<Armament>(Armament{7, 1, ArmamentQualityEnum::Epic, 2, 3, {AttributeType::Will, 4}, {{AttributeType::All, 5}, {AttributeType::Skill, 6}}, 1, true});
+    const ItemDic counts = {{9, 1}, {2, 0}, {5, 3}};
+    int number = 100;
+    for (ItemDic* dic : {&r.items, &r.workers, &r.heroes, &r.bagItems, &r.bagHeroes, &r.capturedPoints, &r.treasureDic, &r.heroes_rogue, &r.passedRoomValue}) {
+        *dic = counts;
+        (*dic)[++number] = 1;
+    }
+    for (int* field : {&r.curplan, &r.msgListCount, &r.msgListTail, &r.halfBread, &r.lastNormalMapId, &r.curTaskId, &r.curSerialId, &r.roleLevel, &r.roleExperience, &r.curSuit, &r.iSeed, &r.layerNum, &r.difficulty, &r.enemyNum, &r.eliteNum, &r.bossNum, &r.coinNum, &r.expNum, &r.foodNum_rogue, &r.passDifficult_rogue}) {
+        *field = ++number;
+    }
+    for (bool* flag : {&r.storeEquivalent, &r.automatic, &r.soundPlaying, &r.musicPlaying, &r.isPassLevel, &r.isMandatoryQuit}) {
+        *flag = !*flag;
+    }
+    r.plans = {{2, counts}, {0, {}}};
+    r.msgList = {"雾散了", "\"\n"};
+    r.exploreData = r.explore_rougeData = {{ExploreDataType::Dead, counts}};
+    r.lastDateTime = DateTime::Now();
+    r.lastEnergyRecoverDateTime = DateTime::Now().AddSeconds(-1.5);
+    r.lastGiftRecieveTime = {{4, DateTime::Now()}, {1, {}}};
+    r.armaments = {{7, sword}};
+    r.blueprints = {{1, 19}};
+    r.equipedArmaments[ArmamentType::Cloak] = r.secondaryEquipedArmaments[ArmamentType::Weapon] = sword;
+    r.suits[1] = {{true, {{ArmamentType::Armor, -1}}}, {false, {{ArmamentType::Weapon, 7}}}};
+    r.members = {3, 3, 1};
+}
+
+TEST_F(SaveTest, EveryFieldComesBackEqualAndInOrder) {
+    world.SetMap(13, true, false, 2, 3);
+    world.UnlockMap(4);
+    world.CurMap().ClearFog({0, 5}, 2);
+    world.CurMap().ResetLastArenaCaptureTime(126);
+    world.CurMap().ChoosePointInSelectablePointSeries(774, 780);
+    world.CurMap().RecordSelectablePointProgress(774, 2);
+    FillEveryField(Saved());
+    saves.Save(NAME);
+    const SaveStruct written = Saved();
+    const std::string text = saves.LoadRawString(NAME);
+
+    const Json stored = Json::parse(text).at("save");
+    const Json blank = Json::parse(MainSaveCodec().encode({}).ToText()).at("save");
+    EXPECT_EQ(stored.size(), 65U);
+    for (const auto& [field, value] : stored.items()) {
+        EXPECT_NE(value, blank.at(field)) << field << " is not tested";
+    }
+
+    ASSERT_TRUE(saves.Load(NAME));
+    EXPECT_EQ(Saved().items, written.items);
+    EXPECT_THAT(world.UnlockedMapIds(), testing::ElementsAre(1, 13, 4));
+    EXPECT_EQ(world.CurMap(), *written.maps.at(13));
+    EXPECT_EQ(*Saved().armaments.at(7), *written.armaments.at(7));
+    saves.Save(NAME);
+    EXPECT_EQ(saves.LoadRawString(NAME), text);
+    EXPECT_EQ(saves.LoadRawString(COPY), text);
+}
+
+TEST_F(SaveTest, ANewSaveIsLongEnoughForTheCloudAndKeepsItsFirstStamp) {
+    EXPECT_GE(Strings::Length(saves.LoadRawString(NAME)), 1024);
+    EXPECT_EQ(saves.GetPath(NAME), Device::DataDir() + "/Deepward/autosave");
+    Skip(50);
+    Restart();
+    EXPECT_EQ(Saved().initTimestamp, std::to_string(EPOCH));
+    EXPECT_EQ(Saved().timestamp, std::to_string(EPOCH + 50));
+}
+
+TEST_F(SaveTest, TheAutosaveRunsEverySecondUntilPaused) {
+    saves.ContinueAutoSave();
+    saves.ContinueAutoSave();
+    Saved().items[ItemIds::COIN] = 1;
+    Wait(1);
+    saves.PauseAutoSave();
+    Saved().items[ItemIds::COIN] = 2;
+    Wait(2);
+    EXPECT_EQ(LoadCoins(), 1);
+}
+
+TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
+    const std::string good = SaveWithCoins(5);
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("{}"), Edited(good, "/save", 3), Edited(good, "/save/items", "many"), Edited(good, "/save/maps/0/1/fog", "f"), Edited(good, "/save/maps/0/1/width", 2'000'000'000), Edited(good, "/save/maps/0/1", nullptr), Edited(good, "/save/curMapId", 8), Edited(good, "/save/curPos/0", -1)}) {
+        saves.OverrideFileWithRawData(NAME, damaged);
+        saves.OverrideFileWithRawData(COPY, good);
+        EXPECT_EQ(LoadCoins(), 5);
+
+        saves.OverrideFileWithRawData(COPY, damaged);
+        EXPECT_THROW(saves.Load(NAME), SaveDecipherError);
+        EXPECT_EQ(saves.LoadRawString(NAME), damaged);
+        EXPECT_EQ(saves.LoadRawString(COPY), damaged);
+        EXPECT_EQ(TakeErrors().size(), 3U);
+    }
+}
+
+TEST_F(SaveTest, ADeletedSaveStaysDeleted) {
+    SaveWithCoins(5);
+    saves.Delete(NAME);
+    EXPECT_FALSE(saves.Load(NAME));
+    EXPECT_FALSE(Saved().applicationVersion);
+    EXPECT_TRUE(Saved().items.empty());
+}
+
+TEST_F(SaveTest, AFailedWriteIsReportedAndKeepsTheSave) {
+    SaveWithCoins(5);
+    Files::Remove(saves.GetPath(COPY));
+    Files::MakeFolder(saves.GetPath(COPY) + "/in the way");
+    EXPECT_THROW(SaveWithCoins(6), SaveError);
+    EXPECT_EQ(LoadCoins(), 5);
+}
+
+TEST_F(SaveTest, AKilledProcessLeavesASaveThatLoads) {
+    SaveWithCoins(1);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int coins = 1;; ++coins) {
+                SaveWithCoins(coins);
+            }
+        }
+        usleep(2000 + 137 * attempt);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_GE(LoadCoins(), 1);
+    }
+}
+
+TEST_F(SaveTest, OnlyAPlayableDownloadReplacesTheSave) {
+    const std::string download = SaveWithCoins(9);
+    SaveWithCoins(5);
+    for (const std::string& refused : {std::string(2000, 'x'), download.substr(0, 1100), std::string(R"({"save":{}})"), Edited(download, "/save/lastApplicationVersion", "99.0"), Edited(download, "/save/lastApplicationVersion", "soon")}) {
+        EXPECT_FALSE(saves.TryRestore(refused));
+        EXPECT_EQ(LoadCoins(), 5);
+    }
+    saves.ContinueAutoSave();
+    EXPECT_TRUE(saves.TryRestore(download));
+    Wait(2);
+    EXPECT_EQ(LoadCoins(), 9);
+}
+
+TEST_F(SaveTest, RestartsLeaveNoListenerBehind) {
+    const auto listeners = [] {
+        std::size_t count = 0;
+        for (const auto& [id, chain] : EventManager::Instance().EventDic()) {
+            count += chain.size();
+        }
+        return count;
+    };
+    const std::size_t running = listeners();
+    Restart();
+    EXPECT_EQ(listeners(), running);
+    Stop();
+    Stop();
+    EXPECT_EQ(listeners(), 0U);
+}
+
+class UpgradeTest : public SaveTest {
+protected:
+    int CountOn(int mapId, int pointId) const {
+        return static_cast<int>(std::ranges::count(world.GetMap(mapId).points, pointId, [](const auto& point) { return point.second; }));
+    }
+    void Remove(int mapId, int pointId) {
+        auto& points = world.GetMap(mapId).points;
+        points.erase(std::ranges::find(points, pointId, [](const auto& point) { return point.second; }));
+    }
+    static void UpgradeFrom(const std::string& version) {
+        Saved().lastApplicationVersion = version;
+        UpdateManager::Instance().UpdateArchive();
+    }
+};
+
+TEST_F(UpgradeTest, AnOldSaveGainsWhatItLacksOnce) {
+    const std::vector<std::pair<int, int>> lacking = {{1, 126}, {1, 111}, {3, 167}, {5, 205}, {8, 709}, {12, 773}, {97, 778}};
+    for (const auto& [mapId, pointId] : lacking) {
+        world.UnlockMap(mapId);
+        Remove(mapId, pointId);
+    }
+    world.GetMap(97).points[{0, 0}] = 713;
+    Saved().buildings[BuildingIds::SEARCH] = true;
+    world.SetLastNormalMapId(0);
+
+    UpgradeFrom(Device::AppVersion());
+    EXPECT_EQ(CountOn(1, 126), 0);
+    UpgradeFrom("0.9");
+    UpgradeFrom("0.9.1");
+    for (const auto& [mapId, pointId] : lacking) {
+        EXPECT_EQ(CountOn(mapId, pointId), 1) << pointId;
+    }
+    EXPECT_EQ(CountOn(97, 713), 0);
+    EXPECT_EQ(world.LastNormalMapId(), 1);
+    EXPECT_TRUE(GuideManager::Instance().IsExecuting(GuideContent::SearchBtnUnlock));
+    EXPECT_EQ(Saved().items.at(ItemIds::ENERGY), 180);
+    EXPECT_EQ(Saved().lastApplicationVersion, Device::AppVersion());
+}
+
+TEST_F(UpgradeTest, MapsOfThisVersionAreLeftAsTheyAre) {
+    std::map<int, MapData> before;
+    for (const int mapId : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 97}) {
+        world.UnlockMap(mapId);
+        before[mapId] = world.GetMap(mapId);
+    }
+    UpgradeFrom("0.9");
+    for (const auto& [mapId, map] : before) {
+        EXPECT_TRUE(world.GetMap(mapId) == map) << mapId;
+    }
+}
+
+TEST(VersionTest, ComparesNumberByNumber) {
+    EXPECT_LT(Version::Parse("1.2"), Version::Parse("1.2.0"));
+    EXPECT_LT(Version::Parse("1.9.9"), Version::Parse("1.10"));
+    for (const char* text : {"", "1", "1.2.3.4.5", "1.-2", "1..2", "1.x"}) {
+        EXPECT_ANY_THROW(Version::Parse(text)) << text;
+    }
+}
+
+} // namespace
+
+} // namespace Deepward
