@@ -51,7 +51,8 @@ protected:
         }
         pairs.push_back(piece.secondaryAttribute);
         for (const auto [type, value] : pairs) {
-            const auto range = Helper::GetAttributeRange(type, piece.strengthenLevel, piece.identifyLevel);
+            const auto range =
+                Helper::GetAttributeRange(type, piece.strengthenLevel, piece.identifyLevel);
             EXPECT_THAT(value, testing::AllOf(testing::Ge(range.min), testing::Le(range.max)));
         }
     }
@@ -101,7 +102,8 @@ TEST_F(ArmamentTest, EveryBlueprintCanBeImprovedToItsLimits) {
     for (const auto& blueprint : DB().SetSlotsDB->GetAll()) {
         MapManager::Instance().UnlockMap(blueprint.unlock_map());
         Armament& piece = *ForgeAncient(blueprint.id());
-        EXPECT_EQ(std::ssize(piece.otherAttributes), Helper::GetOtherAttributeCount(blueprint.id(), Ancient));
+        EXPECT_EQ(std::ssize(piece.otherAttributes),
+                  Helper::GetOtherAttributeCount(blueprint.id(), Ancient));
         const float forgedScore = Helper::GetArmamentScore(piece);
         while (piece.strengthenLevel < Helper::GetArmamentStrengthenLevelLimit(piece)) {
             store.Add(Helper::GetStrengthenCost(piece.strengthenLevel));
@@ -136,7 +138,8 @@ TEST_F(ArmamentTest, WashingChangesOnlyTheChosenAttribute) {
     EXPECT_EQ(piece, before);
 
     const auto types = Helper::GetSelectableOtherAttributes(SWORD, Ancient);
-    EXPECT_EQ(ArmamentRolls::RandomOtherAttributes(piece, 99).size(), types.size()) << "the draw ends when no type is left";
+    EXPECT_EQ(ArmamentRolls::RandomOtherAttributes(piece, 99).size(), types.size())
+        << "the draw ends when no type is left";
 }
 
 TEST_F(ArmamentTest, RecastingKeepsTheQualitySkipsPityAndPaysForTheOldPiece) {
@@ -173,7 +176,8 @@ TEST_F(ArmamentTest, TotalsAddPiecesPointsAndLevelOnlyWhenRecomputed) {
     role.UpdateRoleAttributeBeforeBattle();
     EXPECT_EQ(role.GetRoleAttributeValue(Strength), unit * (5 + 1 + 1 + base));
     EXPECT_EQ(role.GetRoleAttributeValue(All), 0);
-    EXPECT_EQ(role.GetRoleAttributeValue(sword->PrimaryAttribute().type), sword->PrimaryAttribute().value + 4);
+    EXPECT_EQ(role.GetRoleAttributeValue(sword->PrimaryAttribute().type),
+              sword->PrimaryAttribute().value + 4);
     EXPECT_EQ(role.GetAllocationPointInfo(), (CountInfo{1, 10}));
     EXPECT_EQ(Helper::GetDisplayAllocatableAttributeValueStr(Strength, 15 - base, 1), "1.5%");
     role.ResetAllocatablePoints();
@@ -186,7 +190,8 @@ TEST_F(ArmamentTest, TheSecondWeaponFightsOnlyFromMapThirteen) {
     const int carryLimit = OutsideManager::Instance().GetCarryLimit();
     const ArmamentPtr sword = Forge();
     sword->secondaryAttribute = {SpeedAddend, 7};
-    sword->otherAttributes = {{CarryLimitAddend, 2 * DB().EntryDB->GetRow(CarryLimitAddend, 0, 1).count_time()}};
+    sword->otherAttributes = {
+        {CarryLimitAddend, 2 * DB().EntryDB->GetRow(CarryLimitAddend, 0, 1).count_time()}};
     role.SetEquipArmament(sword, ArmamentType::Weapon, false);
     EXPECT_FALSE(sword->Equiped());
 

@@ -49,7 +49,9 @@ protected:
 TEST_F(CityTest, AnItemIsAnnouncedBeforeItIsCountedAndStaysOwnedAtZero) {
     std::vector<int> countsWhenNew;
     const Object listener;
-    EventManager::Instance().AddEventListener(EventEnum::OnNewItemGet, Callback<int>(&listener, [&](int id) { countsWhenNew.push_back(store.GetItem(id)); }));
+    EventManager::Instance().AddEventListener(
+        EventEnum::OnNewItemGet,
+        Callback<int>(&listener, [&](int id) { countsWhenNew.push_back(store.GetItem(id)); }));
     Heard<int> changes(EventEnum::OnItemChange);
     Heard<> coinChanges(EventEnum::OnCoinChange);
 

@@ -35,7 +35,8 @@ constexpr int ARENA = 126;
 class ExpeditionTest : public RulesTest {
 protected:
     void SetUp() override {
-        world.ExecuteOnSetPlayerCanMove.Add(&scene, [this](bool canMove) { locks = std::max(locks + (canMove ? -1 : 1), 0); });
+        world.ExecuteOnSetPlayerCanMove.Add(
+            &scene, [this](bool canMove) { locks = std::max(locks + (canMove ? -1 : 1), 0); });
     }
 
     /// Paces between two cells beside the city and returns the steps taken.
@@ -73,7 +74,8 @@ TEST_F(ExpeditionTest, PackingNeitherLosesNorDoublesAnything) {
     bag.Repick();
     EXPECT_FALSE(bag.TryAdd(FOOD, true, bag.CarryLimit() + 1));
     EXPECT_FALSE(bag.TryAdd(RECRUIT, false, 2));
-    EXPECT_TRUE(bag.TryAdd(FOOD, true, 12) && bag.TrySub(FOOD, true, 2) && bag.TryAdd(RECRUIT, false, 1));
+    EXPECT_TRUE(bag.TryAdd(FOOD, true, 12) && bag.TrySub(FOOD, true, 2) &&
+                bag.TryAdd(RECRUIT, false, 1));
     EXPECT_TRUE(bag.ReadyToExplore());
     bag.Repick();
     EXPECT_EQ(store.GetItem(FOOD), 990);

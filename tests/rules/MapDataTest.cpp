@@ -20,16 +20,23 @@ constexpr int CAMP = 121;
 using MapDataTest = RulesTest;
 
 MapData FoggyMap(Cell size) {
-    return {size, MapData::Terrain(size.x, std::vector<int>(size.y)), {}, true, MapData::Sight{{4, 4}, 1}};
+    return {size,
+            MapData::Terrain(size.x, std::vector<int>(size.y)),
+            {},
+            true,
+            MapData::Sight{{4, 4}, 1}};
 }
 
 TEST_F(MapDataTest, AStepClearsTheLineAtTorchDistance) {
     MapData map = FoggyMap({9, 9});
     const FogChange right = map.ClearFogByDirection({4, 4}, {5, 4}, 1);
     EXPECT_THAT(right.cleared, ElementsAre(Cell{6, 3}, Cell{6, 4}, Cell{6, 5}));
-    EXPECT_THAT(right.newEdges, ElementsAre(Cell{6, 2}, Cell{6, 6}, Cell{7, 2}, Cell{7, 3}, Cell{7, 4}, Cell{7, 5}, Cell{7, 6}));
+    EXPECT_THAT(right.newEdges, ElementsAre(Cell{6, 2}, Cell{6, 6}, Cell{7, 2}, Cell{7, 3},
+                                            Cell{7, 4}, Cell{7, 5}, Cell{7, 6}));
     EXPECT_THAT(map.ClearFogByDirection({4, 4}, {5, 4}, 1).cleared, IsEmpty());
-    EXPECT_THAT(map.ClearFogByDirection({0, 1}, {0, 1}, 1).cleared, ElementsAre(Cell{1, 0}, Cell{0, 0})) << "standing still counts as down";
+    EXPECT_THAT(map.ClearFogByDirection({0, 1}, {0, 1}, 1).cleared,
+                ElementsAre(Cell{1, 0}, Cell{0, 0}))
+        << "standing still counts as down";
 
     const FogChange offTheMap = map.ClearFogByDirection({6, 8}, {7, 8}, 2);
     EXPECT_THAT(offTheMap.cleared, IsEmpty());
@@ -56,7 +63,8 @@ void ExpectWellPlaced(const MapData& map, const std::vector<PointRequest>& reque
         ASSERT_EQ((PointRequest{std::abs(offset.x) + std::abs(offset.y), pointId}), *request++);
         ASSERT_FALSE(map.OutOfMap(cell));
         for (const auto& [other, otherId] : map.points) {
-            ASSERT_TRUE(other == cell || std::abs(other.x - cell.x) > 1 || std::abs(other.y - cell.y) > 1);
+            ASSERT_TRUE(other == cell || std::abs(other.x - cell.x) > 1 ||
+                        std::abs(other.y - cell.y) > 1);
         }
     }
 }
@@ -71,14 +79,16 @@ TEST_F(MapDataTest, EveryShippedMapGeneratesWithAllItsPoints) {
         for (int seed = 0; seed < 200; ++seed) {
             Random::Seed(seed);
             const MapData map = MapGenerator::GenerateMap(mapId);
-            ASSERT_NO_FATAL_FAILURE(ExpectWellPlaced(map, DB().MapDB->GetPoint(mapId))) << "map " << mapId << ", seed " << seed;
+            ASSERT_NO_FATAL_FAILURE(ExpectWellPlaced(map, DB().MapDB->GetPoint(mapId)))
+                << "map " << mapId << ", seed " << seed;
             ASSERT_EQ(map.points.at(map.CenterPoint()), CITY);
             for (const auto& column : map.terrain) {
                 grades.insert(column.begin(), column.end());
             }
         }
         EXPECT_LT(*grades.rbegin(), std::ssize(DB().TerrainDB->GetTerrainNames(mapId)));
-        EXPECT_EQ(grades.size(), DB().TerrainDB->GetTerrainNames(mapId).size()) << "map " << mapId << " never shows one of its tiles";
+        EXPECT_EQ(grades.size(), DB().TerrainDB->GetTerrainNames(mapId).size())
+            << "map " << mapId << " never shows one of its tiles";
     }
 }
 

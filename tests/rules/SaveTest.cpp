@@ -48,17 +48,33 @@ protected:
 
 /// Gives every field a value that a new record does not have, with maps out of key order.
 void FillEveryField(SaveStruct& r) {
-    const auto sword = std::make_shared<Armament>(Armament{7, 1, ArmamentQualityEnum::Epic, 2, 3, {AttributeType::Will, 4}, {{AttributeType::All, 5}, {AttributeType::Skill, 6}}, 1, true});
+    const auto sword =
+        std::make_shared<Armament>(Armament{7,
+                                            1,
+                                            ArmamentQualityEnum::Epic,
+                                            2,
+                                            3,
+                                            {AttributeType::Will, 4},
+                                            {{AttributeType::All, 5}, {AttributeType::Skill, 6}},
+                                            1,
+                                            true});
     const ItemDic counts = {{9, 1}, {2, 0}, {5, 3}};
     int number = 100;
-    for (ItemDic* dic : {&r.items, &r.workers, &r.heroes, &r.bagItems, &r.bagHeroes, &r.capturedPoints, &r.treasureDic, &r.heroes_rogue, &r.passedRoomValue}) {
+    for (ItemDic* dic : {&r.items, &r.workers, &r.heroes, &r.bagItems, &r.bagHeroes,
+                         &r.capturedPoints, &r.treasureDic, &r.heroes_rogue, &r.passedRoomValue}) {
         *dic = counts;
         (*dic)[++number] = 1;
     }
-    for (int* field : {&r.curplan, &r.msgListCount, &r.msgListTail, &r.halfBread, &r.lastNormalMapId, &r.curTaskId, &r.curSerialId, &r.roleLevel, &r.roleExperience, &r.curSuit, &r.iSeed, &r.layerNum, &r.difficulty, &r.enemyNum, &r.eliteNum, &r.bossNum, &r.coinNum, &r.expNum, &r.foodNum_rogue, &r.passDifficult_rogue}) {
+    for (int* field :
+         {&r.curplan,         &r.msgListCount, &r.msgListTail,   &r.halfBread,
+          &r.lastNormalMapId, &r.curTaskId,    &r.curSerialId,   &r.roleLevel,
+          &r.roleExperience,  &r.curSuit,      &r.iSeed,         &r.layerNum,
+          &r.difficulty,      &r.enemyNum,     &r.eliteNum,      &r.bossNum,
+          &r.coinNum,         &r.expNum,       &r.foodNum_rogue, &r.passDifficult_rogue}) {
         *field = ++number;
     }
-    for (bool* flag : {&r.storeEquivalent, &r.automatic, &r.soundPlaying, &r.musicPlaying, &r.isPassLevel, &r.isMandatoryQuit}) {
+    for (bool* flag : {&r.storeEquivalent, &r.automatic, &r.soundPlaying, &r.musicPlaying,
+                       &r.isPassLevel, &r.isMandatoryQuit}) {
         *flag = !*flag;
     }
     r.plans = {{2, counts}, {0, {}}};
@@ -69,7 +85,8 @@ void FillEveryField(SaveStruct& r) {
     r.lastGiftRecieveTime = {{4, DateTime::Now()}, {1, {}}};
     r.armaments = {{7, sword}};
     r.blueprints = {{1, 19}};
-    r.equipedArmaments[ArmamentType::Cloak] = r.secondaryEquipedArmaments[ArmamentType::Weapon] = sword;
+    r.equipedArmaments[ArmamentType::Cloak] = r.secondaryEquipedArmaments[ArmamentType::Weapon] =
+        sword;
     r.suits[1] = {{true, {{ArmamentType::Armor, -1}}}, {false, {{ArmamentType::Weapon, 7}}}};
     r.members = {3, 3, 1};
 }
@@ -125,7 +142,13 @@ TEST_F(SaveTest, TheAutosaveRunsEverySecondUntilPaused) {
 
 TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
     const std::string good = SaveWithCoins(5);
-    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("{}"), Edited(good, "/save", 3), Edited(good, "/save/items", "many"), Edited(good, "/save/maps/0/1/fog", "f"), Edited(good, "/save/maps/0/1/width", 2'000'000'000), Edited(good, "/save/maps/0/1", nullptr), Edited(good, "/save/curMapId", 8), Edited(good, "/save/curPos/0", -1)}) {
+    for (const std::string& damaged :
+         {std::string(), good.substr(0, good.size() / 2), std::string("{}"),
+          Edited(good, "/save", 3), Edited(good, "/save/items", "many"),
+          Edited(good, "/save/maps/0/1/fog", "f"),
+          Edited(good, "/save/maps/0/1/width", 2'000'000'000),
+          Edited(good, "/save/maps/0/1", nullptr), Edited(good, "/save/curMapId", 8),
+          Edited(good, "/save/curPos/0", -1)}) {
         saves.OverrideFileWithRawData(NAME, damaged);
         saves.OverrideFileWithRawData(COPY, good);
         EXPECT_EQ(LoadCoins(), 5);
@@ -174,7 +197,10 @@ TEST_F(SaveTest, AKilledProcessLeavesASaveThatLoads) {
 TEST_F(SaveTest, OnlyAPlayableDownloadReplacesTheSave) {
     const std::string download = SaveWithCoins(9);
     SaveWithCoins(5);
-    for (const std::string& refused : {std::string(2000, 'x'), download.substr(0, 1100), std::string(R"({"save":{}})"), Edited(download, "/save/lastApplicationVersion", "99.0"), Edited(download, "/save/lastApplicationVersion", "soon")}) {
+    for (const std::string& refused :
+         {std::string(2000, 'x'), download.substr(0, 1100), std::string(R"({"save":{}})"),
+          Edited(download, "/save/lastApplicationVersion", "99.0"),
+          Edited(download, "/save/lastApplicationVersion", "soon")}) {
         EXPECT_FALSE(saves.TryRestore(refused));
         EXPECT_EQ(LoadCoins(), 5);
     }
@@ -203,11 +229,13 @@ TEST_F(SaveTest, RestartsLeaveNoListenerBehind) {
 class UpgradeTest : public SaveTest {
 protected:
     int CountOn(int mapId, int pointId) const {
-        return static_cast<int>(std::ranges::count(world.GetMap(mapId).points, pointId, [](const auto& point) { return point.second; }));
+        return static_cast<int>(std::ranges::count(world.GetMap(mapId).points, pointId,
+                                                   [](const auto& point) { return point.second; }));
     }
     void Remove(int mapId, int pointId) {
         auto& points = world.GetMap(mapId).points;
-        points.erase(std::ranges::find(points, pointId, [](const auto& point) { return point.second; }));
+        points.erase(
+            std::ranges::find(points, pointId, [](const auto& point) { return point.second; }));
     }
     static void UpgradeFrom(const std::string& version) {
         Saved().lastApplicationVersion = version;
@@ -216,7 +244,8 @@ protected:
 };
 
 TEST_F(UpgradeTest, AnOldSaveGainsWhatItLacksOnce) {
-    const std::vector<std::pair<int, int>> lacking = {{1, 126}, {1, 111}, {3, 167}, {5, 205}, {8, 709}, {12, 773}, {97, 778}};
+    const std::vector<std::pair<int, int>> lacking = {{1, 126}, {1, 111},  {3, 167}, {5, 205},
+                                                      {8, 709}, {12, 773}, {97, 778}};
     for (const auto& [mapId, pointId] : lacking) {
         world.UnlockMap(mapId);
         Remove(mapId, pointId);

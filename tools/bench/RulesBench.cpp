@@ -41,7 +41,8 @@ void AutosaveLateGame(benchmark::State& state) {
     for (auto _ : state) {
         saves.Save(SaveManager::AUTO_SAVE_NAME);
     }
-    state.counters["bytes"] = static_cast<double>(saves.LoadRawString(SaveManager::AUTO_SAVE_NAME).size());
+    state.counters["bytes"] =
+        static_cast<double>(saves.LoadRawString(SaveManager::AUTO_SAVE_NAME).size());
 }
 BENCHMARK(AutosaveLateGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -105,7 +105,8 @@ void InsertOnEveryMap(PointType type) {
 }
 
 void InsertPointById(int mapId, int pointId) {
-    if (CheckPointValid(pointId) && World().HasUnlockMap(mapId) && !HasPointIdInMap(mapId, pointId)) {
+    if (CheckPointValid(pointId) && World().HasUnlockMap(mapId) &&
+        !HasPointIdInMap(mapId, pointId)) {
         InsertPointByRequest(mapId, GetPointRequestById(mapId, pointId));
     }
 }

@@ -1,3 +1,4 @@
+#include "support/rules/HeadlessGame.h"
 #include "app/save/MainSaveCodec.h"
 #include "battle/ArmamentManager.h"
 #include "battle/RoleManager.h"
@@ -29,7 +30,6 @@
 #include "rogue/Explore_rougeManager.h"
 #include "services/GlobalData.h"
 #include "support/TimerFrames.h"
-#include "support/rules/HeadlessGame.h"
 #include "world/BagManager.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
@@ -41,7 +41,16 @@ namespace Deepward {
 namespace {
 
 std::vector<I_Manager*> Managers() {
-    return {&RedDotManager::Instance(), &MapManager::Instance(), &StoreManager::Instance(), &BuildManager::Instance(), &OutsideManager::Instance(), &WorkerManager::Instance(), &HeroManager::Instance(), &BagManager::Instance(), &StrengthenManager::Instance(), &ArmamentManager::Instance(), &RoleManager::Instance(), &MsgManager::Instance(), &ShopManager::Instance(), &CraftManager::Instance(), &ExploreManager::Instance(), &Explore_rougeManager::Instance(), &BuildRequireManager::Instance(), &GuideManager::Instance(), &ProduceManager::Instance(), &TaskManager::Instance()};
+    return {&RedDotManager::Instance(),       &MapManager::Instance(),
+            &StoreManager::Instance(),        &BuildManager::Instance(),
+            &OutsideManager::Instance(),      &WorkerManager::Instance(),
+            &HeroManager::Instance(),         &BagManager::Instance(),
+            &StrengthenManager::Instance(),   &ArmamentManager::Instance(),
+            &RoleManager::Instance(),         &MsgManager::Instance(),
+            &ShopManager::Instance(),         &CraftManager::Instance(),
+            &ExploreManager::Instance(),      &Explore_rougeManager::Instance(),
+            &BuildRequireManager::Instance(), &GuideManager::Instance(),
+            &ProduceManager::Instance(),      &TaskManager::Instance()};
 }
 
 } // namespace

@@ -22,7 +22,9 @@ template <class... Args>
 class Heard : public Object {
 public:
     explicit Heard(const char* event) {
-        EventManager::Instance().AddEventListener(event, Callback<Args...>(this, [this](const Args&... args) { firings_.emplace_back(args...); }));
+        EventManager::Instance().AddEventListener(
+            event, Callback<Args...>(
+                       this, [this](const Args&... args) { firings_.emplace_back(args...); }));
     }
 
     int Count() const { return static_cast<int>(firings_.size()); }
