@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/GameManager.h"
 #include "app/ServiceLink.h"
 #include "boot/BootComponents.h"
 #include "platform/engine/Stage.h"
@@ -22,6 +23,7 @@ Application::Application(const Options& options) : parts_(std::make_unique<Parts
 Application::~Application() = default;
 
 void Application::RegisterComponents() {
+    Deepward::RegisterMainGameComponents();
     RegisterBootComponents();
     RegisterServiceComponents();
 }

@@ -13,14 +13,14 @@
 /// The names of the main game's pictures and sounds, and its colours.
 namespace Deepward::RcrsSetting {
 
-inline constexpr char DEFAULT_ITEM_URL[] = "ui://askus2z5kqi08z"; // unchecked address
+inline constexpr char DEFAULT_ITEM_URL[] = "ui://askus2z5kqi08z";
 inline constexpr char DEFAULT_MONSTER_URL[] = "moster_01";
 inline constexpr char ICON_TYPE_2_SUFFIX[] = "_02";
 inline constexpr char FOLDER_ENEMIES[] = "Enemies/";
-inline constexpr char FGUI_PACKAGE_CITY_PROFIX[] = "ui://City/";  // unchecked address
-inline constexpr char FGUI_PACKAGE_ICON_PROFIX[] = "ui://Icon/";  // unchecked address
-inline constexpr char COMPARE_UP_ICON[] = "ui://Icon/shangsheng"; // unchecked address
-inline constexpr char COMPARE_DOWN_ICON[] = "ui://Icon/xiajiang"; // unchecked address
+inline constexpr char FGUI_PACKAGE_CITY_PROFIX[] = "ui://City/";
+inline constexpr char FGUI_PACKAGE_ICON_PROFIX[] = "ui://Icon/";
+inline constexpr char COMPARE_UP_ICON[] = "ui://Icon/shangsheng";
+inline constexpr char COMPARE_DOWN_ICON[] = "ui://Icon/xiajiang";
 
 inline constexpr Color COLOR_WHITE = Color::WHITE;
 inline constexpr Color COLOR_BLACK = Color::BLACK;

@@ -26,6 +26,7 @@ public:
 
     /// The empty address is silence.
     void SetSound(std::string address) { sound_ = std::move(address); }
+    static constexpr char THEME_SOUND[] = "theme/click";
     static void SetDefaultSound(std::string address);
     /// The volume of all click and transition sounds.
     static float SoundVolume();

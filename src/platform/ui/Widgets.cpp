@@ -27,7 +27,7 @@ void InstallWidgets() {
     Templates::RegisterComponent<Transition>("transition");
     Templates::RegisterComponent<PageLook>("pages");
 
-    Button::SetDefaultSound("theme/click");
+    Button::SetDefaultSound(Button::THEME_SOUND);
     Button::SetSoundVolume(1);
     FrameLoop::OnInput().Set(Unowned, [] {
         Pointer::Dispatch();

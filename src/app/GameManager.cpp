@@ -1,0 +1,185 @@
+#include "app/GameManager.h"
+
+#include "app/MainGameManagers.h"
+#include "app/StartUpDialogs.h"
+#include "app/save/MainSaveCodec.h"
+#include "app/save/UpdateManager.h"
+#include "city/ProduceManager.h"
+#include "config/DBManager.h"
+#include "core/AudioManager.h"
+#include "core/CheatManager.h"
+#include "core/EventManager.h"
+#include "core/GameCamera.h"
+#include "core/GameDefine.h"
+#include "core/GameLoopManager.h"
+#include "core/Version.h"
+#include "core/save/SaveManager.h"
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/base/Timers.h"
+#include "platform/engine/Templates.h"
+#include "services/GlobalData.h"
+#include "services/InitConfigs.h"
+#include "services/ServiceSettings.h"
+#include "services/StatSDK.h"
+#include "ui/StartSceneManager.h"
+#include "ui/UIManager.h"
+#include "ui/UITip.h"
+#include "ui/UITransition.h"
+#include "world/ExploreManager.h"
+#include "world/MapManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Deepward {
+namespace {
+
+constexpr int CITY = 0;
+
+/// Refuses the save of a newer version and upgrades that of an older one.
+bool AcceptSave() {
+    UpdateManager::Instance().Init();
+    const std::string appVersion = Device::AppVersion();
+    const std::string saveVersion = Saved().lastApplicationVersion.value_or("");
+    Log::Info("游戏版本：{}", appVersion);
+    Log::Info("存档版本：{}", saveVersion);
+    if (Version::Parse(appVersion) < Version::Parse(saveVersion)) {
+        StartUpDialogs::RefuseNewerSave(saveVersion, appVersion);
+        return false;
+    }
+    UpdateManager::Instance().UpdateArchive();
+    return true;
+}
+
+void GetOfflineProduce() {
+    ProduceManager& production = ProduceManager::Instance();
+    const ItemDic yield = production.FixedOfflineProduce();
+    production.ActualGetOfflineProduce(yield);
+}
+
+} // namespace
+
+void GameManager::Awake() {
+    GetNode().AddComponent<GameLoopManager>();
+    GlobalData::Instance().game = GameNameEnum::Deepward;
+    GameDefine::RES_CDN_PATH = ServiceSettings::Instance().url + "/" + GameDefine::RES_CDN_FOLDER;
+    GameDefine::QQGroupStr.clear();
+    InitConfigs::Instance().DoInit({this, &GameManager::OnInitConfigs});
+
+    try {
+        if (!LoadGame()) {
+            SaveManager::Instance().PauseAutoSave();
+            return;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        StartUpDialogs::OfferUpload(error.what());
+        SaveManager::Instance().PauseAutoSave();
+        StatSDK::Instance().Event("DW_save_crash");
+        return;
+    }
+
+    UIManager::Instance().ShowView<UITip>(LayerEnum::Tips);
+    MapManager::Instance().LoadMap();
+    ShowUI();
+}
+
+bool GameManager::LoadGame() {
+    // The windows and the save folder come first, because a failure needs both for its dialog.
+    UIManager::Instance().Init();
+    SaveManager& saves = SaveManager::Instance();
+    saves.SetCodec(MainSaveCodec());
+    saves.Init();
+
+    DBManager::Instance().Init();
+    saves.Load(SaveManager::AUTO_SAVE_NAME);
+    Log::Info("{}", Device::AppVersion());
+    firstRun_ = !Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode();
+    if (!firstRun_) {
+        Log::Info("ok");
+    }
+    MainGameManagers::InitAll();
+    return !Saved().applicationVersion || AcceptSave();
+}
+
+void GameManager::OnInitConfigs(const Json& configs) {
+    GameDefine::RES_CDN_PATH = configs.value("CDN", GameDefine::RES_CDN_PATH);
+    GameDefine::QQGroupStr = configs.value("QQGroup", GameDefine::QQGroupStr);
+    EventManager::Instance().TriggerEvent(EventEnum::OnGemChange);
+}
+
+void GameManager::ShowUI() {
+    const MapManager& maps = MapManager::Instance();
+    const bool inCity = maps.Citin();
+    ui = UIManager::Instance().StartModifiedMapTransition(
+        inCity ? CITY : maps.CurMapId(),
+        {this, inCity ? &GameManager::EnterCity : &GameManager::EnterWorld},
+        {Unowned, StartUpDialogs::ReportNoServer});
+    Timers::AddUpdate({this, &GameManager::CheckConnection});
+}
+
+void GameManager::CheckConnection() {
+    const bool answered = GlobalData::Instance().GetServerLastTimeStamp() > 0;
+    timer -= Time::DELTA;
+    if (answered || timer <= 0) {
+        Timers::Remove({this, &GameManager::CheckConnection});
+        ui->SetResult(answered);
+    }
+}
+
+void GameManager::EnterCity() {
+    SaveManager::Instance().ContinueAutoSave();
+    ExploreManager::Instance().SendBack(true);
+    MapManager::Instance().ExecuteOnSetPlayerCanMove(false);
+    AudioManager::Instance().SwitchBgm(Bgm::City);
+    FinishEntering();
+}
+
+void GameManager::EnterWorld() {
+    SaveManager::Instance().ContinueAutoSave();
+    MapManager::Instance().ExecuteOnSetPlayerCanMove(true);
+    AudioManager::Instance().SwitchBgm(Bgm::World);
+    FinishEntering();
+}
+
+void GameManager::FinishEntering() {
+    GetOfflineProduce();
+    successLoading = true;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!successLoading) {
+        return;
+    }
+    const DateTime now = DateTime::Now();
+    const std::int64_t serverTime = GlobalData::Instance().GetServerLastTimeStamp();
+    if (paused) {
+        lastPauseDateTime = now;
+        newLastPauseDateTime = serverTime;
+    }
+    EventManager& bus = EventManager::Instance();
+    const auto secondsAway = static_cast<float>(now.SecondsSince(lastPauseDateTime));
+    bus.TriggerEvent(EventEnum::OnGamePause, paused, secondsAway);
+    if (paused || serverTime > newLastPauseDateTime) {
+        bus.TriggerEvent(EventEnum::NewOnGamePause, paused, 0.0F);
+    }
+    Log::Info("On Pause  {}", paused ? "True" : "False");
+
+    if (MapManager::Instance().Citin()) {
+        ProduceManager::Instance().SetOnlineStatus(!paused, true);
+    }
+}
+
+void GameManager::OnDestroy() {
+    SaveManager::Instance().PauseAutoSave();
+    MainGameManagers::DisposeAll();
+}
+
+void RegisterMainGameComponents() {
+    Templates::RegisterComponent<GameCamera>("Deepward.GameCamera");
+    Templates::RegisterComponent<GameManager>("Deepward.GameManager");
+    Templates::RegisterComponent<StartSceneManager>("Deepward.StartSceneManager");
+}
+
+} // namespace Deepward
