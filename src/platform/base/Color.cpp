@@ -72,8 +72,9 @@ Color Color::Faded(float alpha) const {
 }
 
 Color Color::Grayed() const {
-    const auto gray = static_cast<std::uint8_t>((r * 77 + g * 150 + b * 29) / 300);
-    return {gray, gray, gray, a};
+    // A cool gray, to sit well on the blue panels.
+    const auto light = static_cast<float>(r * 77 + g * 150 + b * 29) / 300;
+    return {ToByte(light * 0.9F), ToByte(light * 0.95F), ToByte(light * 1.05F + 10), a};
 }
 
 std::uint32_t Color::Packed() const {

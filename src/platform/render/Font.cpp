@@ -104,7 +104,8 @@ std::optional<Surface> Render(const GlyphLook& look, int& left, int& top) {
     int overhang = 0;
     TTF_GlyphMetrics32(prepared, look.character, &overhang, nullptr, nullptr, nullptr, nullptr);
     left = ink.x + std::min(overhang, 0) - look.outline;
-    top = ink.y - TTF_FontAscent(prepared) - look.outline;
+    // With an outline, the ascent that the library reports counts it twice.
+    top = ink.y - TTF_FontAscent(prepared) + look.outline;
 
     Surface glyph(ink.w, ink.h);
     SDL_SetSurfaceBlendMode(line.Get(), SDL_BLENDMODE_NONE);

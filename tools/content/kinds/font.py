@@ -4,7 +4,7 @@ from pathlib import Path
 
 from framework.source import ContentError, Place
 
-FONT_FILE = Path("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf")
+FONT_FILE = Path("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf")
 FONT_ADDRESS = "res/Fonts/FZZZHJT.TTF"
 
 
