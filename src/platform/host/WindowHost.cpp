@@ -10,6 +10,7 @@
 #include "platform/render/Surface.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -30,11 +31,12 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        // SDL falls back to drivers that show nothing; those count only when asked for.
-        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-        const bool blind = driver == "offscreen" || driver == "dummy";
-        if (!started || (blind && SDL_getenv("SDL_VIDEODRIVER") == nullptr)) {
+        // Left to itself, SDL would fall back to a driver that shows nothing.
+        const bool named = std::ranges::any_of(
+            std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+            [](const char* variable) { return SDL_getenv(variable) != nullptr; });
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        if (!named || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("there is no display to open a window on");
         }
     }

@@ -19,7 +19,7 @@ TTF_Font* font = nullptr;
 std::unordered_map<char32_t, float> advances;
 
 /// The font, set up as asked. Each change empties its glyph cache, so only changes are made.
-TTF_Font* Prepared(int pixelSize, int outline, bool bold) {
+TTF_Font* Prepared(int pixelSize, int outline) {
     static int currentSize = 0;
     if (font == nullptr) {
         TTF_Init();
@@ -29,10 +29,6 @@ TTF_Font* Prepared(int pixelSize, int outline, bool bold) {
         }
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
         currentSize = pixelSize;
-    }
-    if (const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-        TTF_GetFontStyle(font) != style) {
-        TTF_SetFontStyle(font, style);
     }
     if (TTF_GetFontOutline(font) != outline) {
         TTF_SetFontOutline(font, outline);
@@ -84,13 +80,13 @@ float Advance(char32_t character) {
         return known->second;
     }
     int advance = 0;
-    TTF_GlyphMetrics32(Prepared(MEASURING_SIZE, 0, false), character, nullptr, nullptr, nullptr,
-                       nullptr, &advance);
+    TTF_GlyphMetrics32(Prepared(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
     return advances[character] = static_cast<float>(advance) / MEASURING_SIZE;
 }
 
 std::optional<Surface> Render(const GlyphLook& look, int& left, int& top) {
-    TTF_Font* prepared = Prepared(look.pixelSize, look.outline, look.bold);
+    TTF_Font* prepared = Prepared(look.pixelSize, look.outline);
     const SDL_Color color{look.color.r, look.color.g, look.color.b, look.color.a};
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(prepared, look.character, color);
     if (rendered == nullptr) {

@@ -24,7 +24,6 @@ struct GlyphLook {
     int pixelSize;
     /// Above 0, the glyph's outline of that many pixels in place of its fill.
     int outline;
-    bool bold;
     Color color;
 };
 /// None for a blank. `left` and `top` lead from the start of the baseline to the corner.

@@ -17,6 +17,7 @@ constexpr int MAX_TEXTURE_SIDE = 4096;
 constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
 constexpr float OUTLINE_PER_SIZE = 0.09F;
+constexpr float BOLD_PER_SIZE = 0.03F;
 
 int Round(float value) {
     constexpr float FAR = 1e6F;
@@ -142,9 +143,9 @@ struct Painter::Impl {
         const float pixels = glyph.size * Density();
         const Font::GlyphLook look{glyph.character, std::clamp(Round(pixels), 1, 512),
                                    outlined ? std::max(1, Round(pixels * OUTLINE_PER_SIZE)) : 0,
-                                   glyph.bold, Shade(color)};
-        const auto key = KeyOf(Kind::Glyph, look.character, look.pixelSize, look.outline, look.bold,
-                               look.color.Packed());
+                                   Shade(color)};
+        const auto key =
+            KeyOf(Kind::Glyph, look.character, look.pixelSize, look.outline, look.color.Packed());
         const Entry& entry = cache.Get(key, [&](Entry& made) {
             if (const std::optional<Surface> surface = Font::Render(look, made.left, made.top)) {
                 cache.Upload(made, *surface);
@@ -160,6 +161,11 @@ struct Painter::Impl {
             to.y = Round(pen.y) + entry.top;
         }
         CopyWhole(entry, to);
+        if (glyph.bold) {
+            // The typeface has no heavier cut, so bold is struck twice.
+            to.x += std::max(1, Round(pixels * BOLD_PER_SIZE));
+            CopyWhole(entry, to);
+        }
     }
 };
 
