@@ -21,6 +21,8 @@ public:
     void Configure(const Element& element) override;
 
     StoryCommands& Commands() { return commands_; }
+    /// Adds blocks to the loaded story, from source text.
+    void AddChapter(const std::string& source);
     bool HasBlock(const std::string& name) const;
     void ExecuteBlock(const std::string& name, const Action& onComplete = {});
     /// Ends every block where it stands, without its completion callback.

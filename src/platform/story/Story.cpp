@@ -232,10 +232,14 @@ Story::Story(const ChapterReader& readChapter, StoryVariables& variables,
     : readChapter_(readChapter), variables_(variables), commands_(commands), stage_(stage),
       lua_(LuaSandbox::Open(), lua_close) {
     Library(*this, lua_.get()).Install();
-    LuaSandbox::RunSource(lua_.get(), readChapter_("main"), "main.lua");
+    AddChapter("main", readChapter_("main"));
 }
 
 Story::~Story() = default;
+
+void Story::AddChapter(const std::string& name, const std::string& source) {
+    LuaSandbox::RunSource(lua_.get(), source, name + ".lua");
+}
 
 bool Story::HasBlock(const std::string& name) const {
     const bool found = PushBlock(lua_.get(), name);

@@ -20,6 +20,9 @@ public:
           const StoryCommands& commands, StoryStage& stage);
     ~Story() override;
 
+    /// Runs further source text, as a chapter of that name.
+    void AddChapter(const std::string& name, const std::string& source);
+
     bool HasBlock(const std::string& name) const;
     /// Runs a block until it first waits. A block that fails is logged and counts as complete.
     void ExecuteBlock(const std::string& name, const Action& onComplete);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "support/GameTest.h"
+#include "tower/BagManager.h"
+#include "tower/GameManager.h"
+#include "tower/MapManager.h"
+#include "tower/PlayerManager.h"
+
+class Flowchart;
+
+/// The real application inside the 24-floor game.
+class TowerTest : public GameTest {
+protected:
+    /// Starts a game and reads the prologue away.
+    void NewGame(const std::string& mode = "classic");
+    /// Loads a slot, or for "" resumes the running game.
+    void Load(const std::string& slot = "");
+    /// Starts a game on a floor with no walls and no objects, the hero at (5, 0).
+    void NewArena(const std::string& mode = "classic");
+    void ReadDialogue();
+
+    /// Puts an object on the current floor; `fields` are XML attributes of its component.
+    Handle<Node> PlaceMonster(Cell cell, const std::string& fields, const std::string& extra = "");
+    Handle<Node> PlaceItem(Cell cell, const std::string& fields);
+    Handle<Node> PlaceDoor(Cell cell, const std::string& fields);
+    /// Taps a cell and waits for the walk, and any short fight, to end.
+    void Tap(Cell cell);
+
+    static PlayerManager& Hero() { return *PlayerManager::Instance(); }
+    static BagManager& Bag() { return *BagManager::Instance(); }
+    static MapManager& Map() { return *MapManager::Instance(); }
+    static Flowchart& Story();
+    static Cell HeroCell();
+    static bool HeroIsFree() { return GameManager::Instance()->playerCanMove(); }
+
+private:
+    void EnterScene(bool isNewGame, const std::string& slot);
+    Handle<Node> Place(const std::string& tag, Cell cell, const std::string& fields, const std::string& extra);
+};
