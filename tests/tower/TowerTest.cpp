@@ -1,6 +1,7 @@
 #include "tower/TowerTest.h"
 
 #include "platform/engine/Element.h"
+#include "platform/engine/Stage.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Tilemap.h"
 #include "services/BundleManager.h"

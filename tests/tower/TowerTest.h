@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
-#include "support/GameTest.h"
+#include "support/game/GameTest.h"
 #include "tower/BagManager.h"
 #include "tower/GameManager.h"
 #include "tower/MapManager.h"

@@ -1,3 +1,4 @@
+#include "platform/engine/Stage.h"
 #include "platform/story/Flowchart.h"
 #include "tower/BattleManager.h"
 #include "tower/DialogManager.h"

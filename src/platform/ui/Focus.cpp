@@ -83,6 +83,11 @@ bool ShowsRingOn(const Button& button) {
     return keyboardUsed && selected.Get() == &button;
 }
 
+void ShowRing() {
+    keyboardUsed = true;
+    Stage::Invalidate();
+}
+
 void FollowClick(Button& button) {
     keyboardUsed = false;
     const Button::Neighbours& around = button.neighbours;

@@ -9,6 +9,8 @@ namespace Focus {
 Handle<Button> Selected();
 void Select(Handle<Button> button);
 bool ShowsRingOn(const Button& button);
+/// For whatever moves the focus in the keyboard's stead.
+void ShowRing();
 /// While some button has the focus, a click moves it; either way the ring hides.
 void FollowClick(Button& button);
 

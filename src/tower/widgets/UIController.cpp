@@ -22,6 +22,7 @@ void UIController::BindArrow(std::string_view name, Vec2 direction, Neighbour ne
         const Handle<Button> selected = SelectedElsewhere();
         if (selected && selected->neighbours.*neighbour) {
             Focus::Select(selected->neighbours.*neighbour);
+            Focus::ShowRing();
         }
     });
 }
