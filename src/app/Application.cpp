@@ -6,6 +6,7 @@
 #include "platform/engine/Stage.h"
 #include "platform/host/Runtime.h"
 #include "services/ServiceComponents.h"
+#include "tower/TowerComponents.h"
 
 struct Application::Parts {
     Runtime runtime;
@@ -26,4 +27,5 @@ void Application::RegisterComponents() {
     Deepward::RegisterMainGameComponents();
     RegisterBootComponents();
     RegisterServiceComponents();
+    RegisterTowerComponents();
 }

@@ -17,13 +17,19 @@ protected:
     /// Those earned since the last call, which are then forgotten.
     static std::set<int> TakeEarned() {
         std::set<int> ids;
-        for (const auto& entry : Book().GetAll()) ids.insert(entry.first);
-        for (const int id : ids) Book().Remove(id);
+        for (const auto& entry : Book().GetAll()) {
+            ids.insert(entry.first);
+        }
+        for (const int id : ids) {
+            Book().Remove(id);
+        }
         return ids;
     }
 
     void Synchronise() {
-        for (const char* command : {"press syncBtn", "press okButton", "wait 0.5"}) Play(command);
+        for (const char* command : {"press syncBtn", "press okButton", "wait 0.5"}) {
+            Play(command);
+        }
     }
 };
 
@@ -61,7 +67,11 @@ TEST_F(AchievementTest, TheEndOfAGameIsJudgedAtTheThresholds) {
         {{.HP = 1, .ATK = 1, .DEF = 1}, 25, "1.9.2", 0, {}},
         {{.HP = 36000, .ATK = 4400, .DEF = 4400}, 99, "1.10", 0, {38, 33, 48, 49}},
         {{.HP = 36000, .ATK = 4400, .DEF = 4401, .LEVEL = 2}, 99, "1.9.1", 50, {45, 46, 47}},
-        {{.HP = 200000, .ATK = 6500, .DEF = 3500, .LEVEL = 200}, 99, "", 0, {30, 31, 32, 27, 28, 39, 43, 40, 41}},
+        {{.HP = 200000, .ATK = 6500, .DEF = 3500, .LEVEL = 200},
+         99,
+         "",
+         0,
+         {30, 31, 32, 27, 28, 39, 43, 40, 41}},
     };
     for (const auto& c : cases) {
         Hero().SetStats(c.hero);

@@ -8,14 +8,16 @@ namespace {
 using BattleTest = TowerTest;
 
 // Three blows of the starting hero, and two of 20 in return.
-constexpr const char* BRUTE = R"(monsterName="蛮子" HP="30" ATK="30" DEF="0" DROP_EXP="2" DROP_GOLD="3")";
+constexpr const char* BRUTE =
+    R"(monsterName="蛮子" HP="30" ATK="30" DEF="0" DROP_EXP="2" DROP_GOLD="3")";
 
 TEST_F(BattleTest, BothKindsOfFightCostWhatWasForecast) {
     NewArena();
     for (const bool animated : {true, false}) {
         BattleManager::showBattleUI = animated;
         Hero().SetStats({});
-        const auto monster = PlaceMonster({5, 1}, BRUTE, R"(<script type="BloodSuckingMonster" BloodSucking="25"/>)");
+        const auto monster = PlaceMonster(
+            {5, 1}, BRUTE, R"(<script type="BloodSuckingMonster" BloodSucking="25"/>)");
         Tap({5, 1});
         EXPECT_FALSE(monster);
         EXPECT_EQ(Hero().GetAttr(), (std::vector{710, 10, 10, 1, 1, 2, 3}));

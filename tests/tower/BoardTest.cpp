@@ -14,7 +14,9 @@ namespace {
 class BoardTest : public TowerTest {
 protected:
     static void BuildWalls(std::initializer_list<Cell> cells) {
-        for (const Cell cell : cells) Map().Find("Wall")->To<Tilemap>().SetTile(Utils::GridToTilePosition(cell), {});
+        for (const Cell cell : cells) {
+            Map().Find("Wall")->To<Tilemap>().SetTile(Utils::GridToTilePosition(cell), {});
+        }
         MapManager::CurrentGrid()->DoRefresh();
     }
 };

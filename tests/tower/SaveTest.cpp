@@ -7,7 +7,6 @@
 #include "tower/save/FloorRecord.h"
 #include "tower/save/SaveLoad.h"
 
-
 namespace {
 
 class SaveTest : public TowerTest {
@@ -21,7 +20,9 @@ protected:
         static constexpr const char* GROUPS[] = {"Doors", "Monsters", "Items", "NPC"};
         return FloorRecords::Capture(*Map().curMap(), GROUPS);
     }
-    static std::string PathOf(const std::string& slot) { return SaveSlots::GetSettings(slot).Path(); }
+    static std::string PathOf(const std::string& slot) {
+        return SaveSlots::GetSettings(slot).Path();
+    }
     /// A folder in a file's place makes every write to it fail.
     static void Obstruct(const std::string& slot) {
         Files::Remove(PathOf(slot));
@@ -33,7 +34,9 @@ TEST_F(SaveTest, ResumingAndSlotsRestoreEveryVisitedFloor) {
     NewGame();
     std::map<int, FloorRecord> left;
     for (int floorNum = 0; floorNum <= MapManager::BASEMENT; ++floorNum) {
-        if (!Map().HasFloor(floorNum)) continue;
+        if (!Map().HasFloor(floorNum)) {
+            continue;
+        }
         Visit(floorNum);
         for (const char* group : {"Doors", "Items"}) {
             const std::vector<Handle<Node>> objects = Map().Find(group)->Children();
@@ -97,7 +100,9 @@ TEST_F(SaveTest, ADoorStillOpeningAndAnItemJustTakenAreNotSaved) {
     item.GetComponent<Item>()->Gain();
     Visit(1);
     Visit(0);
-    for (const std::string& path : paths) EXPECT_FALSE(Map().Find(path)) << path;
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(Map().Find(path)) << path;
+    }
     EXPECT_EQ(SaveSlots::LoadSaveFileInfo("autosave")->floorNum, 1);
 }
 

@@ -28,7 +28,9 @@ void TowerTest::NewGame(const std::string& mode) {
     ReadDialogue();
 }
 
-void TowerTest::Load(const std::string& slot) { EnterScene(false, slot); }
+void TowerTest::Load(const std::string& slot) {
+    EnterScene(false, slot);
+}
 
 void TowerTest::NewArena(const std::string& mode) {
     NewGame(mode);
@@ -40,11 +42,14 @@ void TowerTest::NewArena(const std::string& mode) {
 }
 
 void TowerTest::ReadDialogue() {
-    while (Stage::Ui().Get("DialogueBox").IsActive()) Play("press Next");
+    while (Stage::Ui().Get("DialogueBox").IsActive()) {
+        Play("press Next");
+    }
     Play("wait 0.1");
 }
 
-Handle<Node> TowerTest::Place(const std::string& tag, Cell cell, const std::string& fields, const std::string& extra) {
+Handle<Node> TowerTest::Place(const std::string& tag, Cell cell, const std::string& fields,
+                              const std::string& extra) {
     const auto element = Element::Parse(fmt::format(
         R"(<sprite name="{0}_{1}_{2}" tag="{0}" src="res/Sprites/hero"><script type="{0}" {3}/>{4}</sprite>)",
         tag, cell.x, cell.y, fields, extra));
@@ -53,14 +58,19 @@ Handle<Node> TowerTest::Place(const std::string& tag, Cell cell, const std::stri
     return object;
 }
 
-Handle<Node> TowerTest::PlaceMonster(Cell cell, const std::string& fields, const std::string& extra) {
+Handle<Node> TowerTest::PlaceMonster(Cell cell, const std::string& fields,
+                                     const std::string& extra) {
     return Place("Monster", cell, fields, extra);
 }
 
-Handle<Node> TowerTest::PlaceItem(Cell cell, const std::string& fields) { return Place("Item", cell, fields, ""); }
+Handle<Node> TowerTest::PlaceItem(Cell cell, const std::string& fields) {
+    return Place("Item", cell, fields, "");
+}
 
 Handle<Node> TowerTest::PlaceDoor(Cell cell, const std::string& fields) {
-    return Place("Door", cell, fields, R"(<script type="SimpleFrameAnimation" sprites="res/Sprites/Doors/red" auto="false"/>)");
+    return Place(
+        "Door", cell, fields,
+        R"(<script type="SimpleFrameAnimation" sprites="res/Sprites/Doors/red" auto="false"/>)");
 }
 
 void TowerTest::Tap(Cell cell) {
@@ -68,6 +78,10 @@ void TowerTest::Tap(Cell cell) {
     Play("wait 1.5");
 }
 
-Flowchart& TowerTest::Story() { return DialogManager::Instance()->flowChat(); }
+Flowchart& TowerTest::Story() {
+    return DialogManager::Instance()->flowChat();
+}
 
-Cell TowerTest::HeroCell() { return BoardHero::Instance()->grid(); }
+Cell TowerTest::HeroCell() {
+    return BoardHero::Instance()->grid();
+}

@@ -36,5 +36,6 @@ protected:
 
 private:
     void EnterScene(bool isNewGame, const std::string& slot);
-    Handle<Node> Place(const std::string& tag, Cell cell, const std::string& fields, const std::string& extra);
+    Handle<Node> Place(const std::string& tag, Cell cell, const std::string& fields,
+                       const std::string& extra);
 };

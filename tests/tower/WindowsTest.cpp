@@ -14,7 +14,10 @@ TEST_F(WindowsTest, AShopChargesCountsAndWorksByKeyboardAndPad) {
     NewGame();
     Hero().AddGold(74);
     DialogManager::Instance()->OpenShop(1);
-    for (const char* command : {"wait 0.3", "key Down", "key Return", "press down", "press enter", "press enter"}) Play(command);
+    for (const char* command :
+         {"wait 0.3", "key Down", "key Return", "press down", "press enter", "press enter"}) {
+        Play(command);
+    }
     EXPECT_TRUE(Sees("金币不足"));
     EXPECT_EQ(Hero().GetAttr(), (std::vector{1000, 14, 14, 1, 1, 0, 24}));
     EXPECT_EQ(Story().GetIntegerVariable("ShopBuyDEF"), 1);
@@ -34,7 +37,9 @@ TEST_F(WindowsTest, TheQuickShopNeedsWingsAndAVisit) {
     Play("press shopButton");
     Play("press Shop1_Button");
     EXPECT_TRUE(Sees("需要开启该商店后才能使用"));
-    for (const char* button : {"Shop6_Button", "Button_0", "Button_0", "离开"}) Play(std::string("press ") + button);
+    for (const char* button : {"Shop6_Button", "Button_0", "Button_0", "离开"}) {
+        Play(std::string("press ") + button);
+    }
     EXPECT_TRUE(Sees("钥匙不足"));
     EXPECT_EQ(Hero().GOLD, 7);
     Play("wait 0.5");
@@ -93,9 +98,13 @@ TEST_F(WindowsTest, TheTenthClickOnTheKeysCheats) {
 
 TEST_F(WindowsTest, ADialogueIsReadAndAnsweredByKeyboard) {
     NewGame();
-    Story().AddChapter("function block.Ask() say('hero', '走哪边？') AddItem(1, choose('左', '中', '右')) end");
+    Story().AddChapter(
+        "function block.Ask() say('hero', '走哪边？') AddItem(1, choose('左', '中', '右')) end");
     DialogManager::Instance()->Show("Ask");
-    for (const char* command : {"until 走哪边", "key Space", "key Down", "key Return", "wait 0.2"}) Play(command);
+    for (const char* command :
+         {"until 走哪边", "key Space", "key Down", "key Return", "wait 0.2"}) {
+        Play(command);
+    }
     EXPECT_EQ(Bag().GetItem(1), 2);
     EXPECT_TRUE(HeroIsFree());
     EXPECT_EQ(HeroCell(), (Cell{5, 0}));

@@ -12,8 +12,9 @@ namespace {
 
 constexpr auto KEY_COUNT = static_cast<std::size_t>(Key::Count);
 constexpr std::array<std::string_view, KEY_COUNT> KEY_NAMES = {
-    "Up",     "Down",   "Left", "Right",     "W",      "A",    "S",   "D",    "Space",
-    "Return", "Escape", "Tab",  "Backspace", "Delete", "Home", "End", "Paste"};
+    "Up",     "Down",   "Left", "Right",     "W",      "A",    "S",    "D", "Space",
+    "Return", "Escape", "Tab",  "Backspace", "Delete", "Home", "End",  "B", "F",
+    "G",      "M",      "X",    "F1",        "F5",     "F9",   "Paste"};
 
 struct Switch {
     bool held = false;

@@ -22,6 +22,14 @@ enum class Key {
     Delete,
     Home,
     End,
+    B,
+    F,
+    G,
+    M,
+    X,
+    F1,
+    F5,
+    F9,
     /// Ctrl+V.
     Paste,
     Count

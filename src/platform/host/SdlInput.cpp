@@ -24,6 +24,14 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_DELETE, Key::Delete},
     {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},
+    {SDLK_b, Key::B},
+    {SDLK_f, Key::F},
+    {SDLK_g, Key::G},
+    {SDLK_m, Key::M},
+    {SDLK_x, Key::X},
+    {SDLK_F1, Key::F1},
+    {SDLK_F5, Key::F5},
+    {SDLK_F9, Key::F9},
     {SDLK_PASTE, Key::Paste},
 };
 
