@@ -15,7 +15,7 @@ endfunction()
 # that are targets of their own.
 function(deepward_folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "[a-z0-9]Main\\.cpp$")
     file(GLOB inner_targets */CMakeLists.txt)
     foreach(inner IN LISTS inner_targets)
         cmake_path(GET inner PARENT_PATH folder)

@@ -42,6 +42,7 @@ TEST_F(BattleTest, ASecondRequestDuringAFightIsIgnored) {
         EXPECT_EQ(Hero().GOLD, 3);
         EXPECT_FALSE(first);
         EXPECT_TRUE(second);
+        second->Destroy();
         EXPECT_TRUE(HeroIsFree());
     }
 }

@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 void TowerTest::EnterScene(bool isNewGame, const std::string& slot) {
+    Play("wait 1"); // The boot loader must be done first.
     GameManager::isNewGame = isNewGame;
     GlobalData::Instance().curSaveName = slot;
     Runekeep::BundleManager::LoadScene("MainScene");
