@@ -25,6 +25,13 @@ void DrivenTest::Play(std::string_view script) {
     }
 }
 
+std::vector<std::string> DrivenTest::ErrorsOf(std::string_view script) {
+    for (const std::string& line : Strings::Split(script, '\n')) {
+        driver.Execute(line);
+    }
+    return driver.TakeErrors();
+}
+
 bool DrivenTest::Sees(std::string_view text) const {
     return ScreenReader().Shows(text);
 }

@@ -13,6 +13,8 @@ protected:
     /// Runs driver commands, one a line. A failed command ends the test, telling what was on the
     /// screen; a logged error fails it.
     void Play(std::string_view script);
+    /// Plays commands that are meant to log errors, and gives those.
+    std::vector<std::string> ErrorsOf(std::string_view script);
     /// Whether a visible text contains this one.
     bool Sees(std::string_view text) const;
     /// The text of the topmost visible node with that name or path ending.

@@ -1,0 +1,97 @@
+#include "MenuTest.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/Stage.h"
+#include "services/SDKAdapter.h"
+#include "services/SelfSDK.h"
+#include "services/SocialLoginManager.h"
+#include "services/UISDKLogin.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class LoginTest : public MenuTest {
+protected:
+    static UISDKLogin& Panel() { return *Stage::Ui().GetComponentsInChildren<UISDKLogin>().at(0); }
+};
+
+TEST_F(LoginTest, RestartKeepsTheAccountAndNoSecretIsInTheClear) {
+    Log::Recorder log(Log::Level::Info);
+    LogIn();
+    const int uid = Data().uid;
+    const std::vector secrets{Data().sid, Data().platform_openid};
+    ASSERT_GT(uid, 0);
+
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你已经使用[阿岚]登录"));
+    EXPECT_EQ(Data().uid, uid);
+    const std::string readable = Strings::Join(log.Take(), "\n") +
+                                 Files::Read(Device::DataDir() + "/LoginInfo") +
+                                 Files::Read(Device::DataDir() + "/Accounts/QQ");
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(readable, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(LoginTest, LogoutLastsAndLoggingInAgainFindsTheSameGems) {
+    LogIn();
+    Runekeep::SelfSDK::Instance().UseCdKey("WELCOME", nullptr);
+    Play("wait 0.1\npress AccountManageButton");
+    EXPECT_EQ(Data().GEM, 0);
+    EXPECT_EQ(Data().loginName, "阿岚");
+
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你还没有登录"));
+    Play("press QQLoginButton\npress confirmButton\nwait 0.1");
+    EXPECT_EQ(Data().GEM, 300);
+}
+
+TEST_F(LoginTest, DeletingAnAccountWithGemsAsksTwice) {
+    LogIn();
+    Runekeep::SelfSDK::Instance().UseCdKey("WELCOME", nullptr);
+    Play(R"(wait 0.1
+            press AccountPanelButton
+            press DeleteAccountButton
+            press okButton
+            until 账号中还有300魔晶未使用
+            press okButton
+            until 注销账号成功
+            wait 0.5
+            press QQLoginButton
+            until 你已经使用
+            wait 0.1)");
+    EXPECT_EQ(Data().GEM, 0);
+}
+
+TEST_F(LoginTest, LoginThatTheServiceDoesNotKnowIsDropped) {
+    LogIn();
+    Files::Remove(Device::DataDir() + "/device-key");
+    RestartToMenu();
+    EXPECT_EQ(Data().uid, 0);
+    EXPECT_TRUE(Sees("你还没有登录"));
+}
+
+TEST_F(LoginTest, KitThatCannotKeepItsIdFailsTheLogin) {
+    Files::Write(Device::DataDir() + "/Accounts", "a file where the folder should be");
+    Play("press QQLoginButton\ntype 阿岚\nkey Return\nuntil 如果登录异常\nwait 0.5");
+    EXPECT_TRUE(Sees("如果登录异常")) << "the release of Return dismissed the alert";
+    EXPECT_EQ(Data().uid, 0);
+}
+
+TEST_F(LoginTest, StoreAndAppleLoginsReachTheServiceToo) {
+    Panel().OnTaptapLoginClick();
+    Play("press KitPrompt/closeBtn\nuntil 登录取消\npress okButton\nwait 0.5");
+    EXPECT_FALSE(SDKAdapter::Instance().hasLogin);
+    Panel().OnTaptapLoginClick();
+    Play("type 店客\npress confirmButton\nuntil 你已经使用[店客]登录");
+    EXPECT_EQ(Data().platform, SDKAdapter::platform);
+
+    SocialLoginManager::Instance()->SignInWithApple(
+        {Unowned, [](const SocialUserInfo& info) { Panel().AppleLoginCallback(info, nullptr); }});
+    Play("type 果客\npress confirmButton\nuntil 你已经使用[果客]登录");
+    EXPECT_EQ(Data().platform, "Apple");
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "MenuTest.h"
+#include "loopback/LoopbackServer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Digest.h"
+#include "platform/engine/Stage.h"
+#include "services/InitConfigs.h"
+#include "services/MainGameHooks.h"
+#include "services/SelfSDK.h"
+#include "services/ServiceSettings.h"
+#include "services/Utils.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+class ProtocolTest : public MenuTest {
+protected:
+    /// From now on every request gets this reply.
+    void AnswerWith(int status, const std::string& body) {
+        peer.emplace();
+        peer->Routes().Post(".*", [=](const auto&, httplib::Response& response) {
+            response.status = status;
+            response.body = body;
+            response.set_header("Date", "Sun, 09 Sep 2001 01:46:40 GMT");
+        });
+        ServiceSettings::Instance().url = peer->Url();
+    }
+
+    std::optional<LoopbackServer> peer;
+};
+
+TEST_F(ProtocolTest, SignatureCoversTheTextFieldsInByteOrderAndLowerCase) {
+    Files::Write(Device::DataDir() + "/upload", "bytes");
+    ServiceForm form;
+    form.Set("uid", 5).Set("GEM_num", 0.5).Set("_appid", 1002).Set("text", "a&b=c");
+    form.SetBytes("blob", "unsigned").Set(ServiceForm::UPLOAD_FILE, Device::DataDir() + "/upload");
+    const std::vector<HttpField> parts = form.CreatePostData(1003, "K");
+
+    EXPECT_EQ(parts.front().value, "bytes");
+    EXPECT_EQ(parts.at(1).name, "GEM_num");
+    EXPECT_EQ(parts.back().value,
+              Digest::Md5(fmt::format("appkey=K&gem_num=0.5&_appid=1002&_ts={}&channel=OpenQQ&"
+                                      "packagename={}&system=Linux&text=a&b=c&uid=5&version={}",
+                                      Utils::GetTimeStamp(), Device::AppIdentifier(),
+                                      Device::AppVersion())));
+    EXPECT_ANY_THROW(form.Set("_ts", 1).CreatePostData(1003, "K"));
+}
+
+TEST_F(ProtocolTest, ServerClockFollowsTheServiceAcrossAnAbsence) {
+    Play("away 3600\nwait 2");
+    EXPECT_NEAR(static_cast<double>(Data().GetServerTimeStamp()), Clock::Now(), 1.5);
+
+    const std::int64_t before = Data().GetServerLastTimeStamp();
+    Data().SetServerTimeStamp("123456789");
+    Data().SetServerTimeStamp(0);
+    EXPECT_ANY_THROW(Data().SetServerTimeStamp("ten letter"));
+    EXPECT_EQ(Data().GetServerLastTimeStamp(), before);
+}
+
+TEST_F(ProtocolTest, FailedStatusStillSetsTheClockAndEachFamilyReportsItsOwnWay) {
+    AnswerWith(500, "");
+    Runekeep::SelfSDK::Instance().StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
+    EXPECT_THAT(ErrorsOf("until 服务器异常, Code: 500"), ElementsAre(HasSubstr("/api/store/buy")));
+    EXPECT_EQ(Data().GetServerLastTimeStamp(), 1'000'000'000);
+    EXPECT_TRUE(Stage::Find("loadingImage"));
+
+    std::string seen;
+    MainGameHooks::Instance().showTip = {Unowned, [&](const std::string& text) { seen += text; }};
+    MainGameHooks::Instance().closeLoading = {Unowned, [&] { seen += ", closed"; }};
+    ServiceClient(GameFamily::MainGame()).StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
+    ErrorsOf("wait 0.1");
+    EXPECT_EQ(seen, "服务器异常, Code: 500, closed");
+}
+
+TEST_F(ProtocolTest, WrongKeyBuysNothing) {
+    LogIn();
+    ServiceSettings::Instance().towerAppKey = "wrongkey";
+    Runekeep::SelfSDK::Instance().UseCdKey("WELCOME", {Unowned, [](auto&) { ADD_FAILURE(); }});
+    ErrorsOf("wait 0.1");
+    EXPECT_EQ(Data().GEM, 0);
+}
+
+TEST_F(ProtocolTest, UnreadableRepliesChangeNothing) {
+    LogIn();
+    Play("wait 1");
+    const int uid = Data().uid;
+    for (const char* reply : {"<html>", "[]", R"({"code": "0"})", R"({"code": 0, "uid": 9})",
+                              R"({"code": 0, "configs": 3})"}) {
+        SCOPED_TRACE(reply);
+        AnswerWith(200, reply);
+        std::string status;
+        Runekeep::InitConfigs::Instance().DoInit({Unowned, [](auto&) { ADD_FAILURE(); }});
+        Runekeep::SelfSDK::Instance().Login({}, {Unowned, [&](auto& text) { status = text; }});
+        EXPECT_THAT(ErrorsOf("wait 0.05"), SizeIs(2));
+        EXPECT_EQ(status, "登录失败，请过会重试");
+        EXPECT_EQ(Data().uid, uid);
+    }
+}
+
+} // namespace

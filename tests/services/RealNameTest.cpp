@@ -1,0 +1,69 @@
+#include "MenuTest.h"
+#include "platform/engine/Stage.h"
+#include "services/SelfSDK.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr const char* ADULT_ID = "110101199003070011";
+
+class RealNameTest : public MenuTest {
+protected:
+    /// Begins the step as the start menu does; false when none is due.
+    bool BeginStep() {
+        Runekeep::SelfSDK& client = Runekeep::SelfSDK::Instance();
+        const auto note = [this](const char* step) {
+            return Action(Unowned, [this, step] { steps += step; });
+        };
+        const bool due = client.InitAntiAddiction(note("open "), note("close "), note("success"));
+        if (due) {
+            client.ShowAntiAddiction("player");
+        }
+        return due;
+    }
+
+    std::string steps;
+};
+
+TEST_F(RealNameTest, NothingIsAskedByDefault) {
+    EXPECT_FALSE(BeginStep());
+    EXPECT_EQ(steps, "");
+}
+
+TEST_F(RealNameTest, OwnFormOpensOnceAndTheCardIsKeptProtected) {
+    Data().idCardVerify = true;
+    ASSERT_TRUE(BeginStep());
+    Play("press commitButton\nuntil 请填写正确的名字和身份证信息");
+    Play(fmt::format("press nameInput\ntype 林岚\npress idCardInput\ntype {}", ADULT_ID));
+    Play("press commitButton\nuntil 实名验证成功");
+    EXPECT_EQ(steps, "open close success");
+    EXPECT_THAT(Files::Read(Device::DataDir() + "/LoginInfo"), Not(HasSubstr(ADULT_ID)));
+
+    RestartToMenu();
+    Data().idCardVerify = true;
+    BeginStep();
+    Play("wait 0.1");
+    EXPECT_TRUE(Data().idCardVerified);
+    EXPECT_FALSE(Stage::Find("IdCardVerify"));
+}
+
+TEST_F(RealNameTest, StoreAgeCheckComesBackUntilItIsPassed) {
+    Data().idCardVerify = true;
+    Data().idCardVerifyPlatform = "taptap";
+    ASSERT_TRUE(BeginStep());
+    Play(R"(press KitPrompt/closeBtn
+            until 游戏用户须通过防沉迷实名认证
+            press okButton
+            type 30
+            press confirmButton
+            wait 0.5)");
+    EXPECT_EQ(steps, "open open close success");
+
+    steps.clear();
+    EXPECT_FALSE(BeginStep());
+    EXPECT_EQ(steps, "success");
+}
+
+} // namespace
