@@ -21,7 +21,9 @@ TEST_F(LoginTest, RestartKeepsTheAccountAndNoSecretIsInTheClear) {
     Log::Recorder log(Log::Level::Info);
     LogIn();
     const int uid = Data().uid;
-    const std::vector secrets{Data().sid, Data().platform_openid};
+    const std::vector<std::string> secrets{Data().sid, Data().platform_openid, "WELCOME"};
+    Runekeep::SelfSDK::Instance().UseCdKey("WELCOME", nullptr);
+    Play("wait 0.1");
     ASSERT_GT(uid, 0);
 
     RestartToMenu();
