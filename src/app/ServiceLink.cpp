@@ -2,6 +2,7 @@
 
 #include "platform/base/Device.h"
 #include "platform/base/Error.h"
+#include "platform/base/Log.h"
 #include "platform/net/Http.h"
 #include "server/EmbeddedService.h"
 #include "services/ServiceSettings.h"
@@ -23,12 +24,15 @@ void Use(std::string url, const Server::AppKeys& keys) {
 ServiceLink::ServiceLink(std::string url, std::optional<std::uint32_t> seed) {
     const std::string contentDir = Device::ProgramDir() + "/service";
     if (url.empty()) {
-        embedded_ = std::make_unique<Server::EmbeddedService>(
-            Server::ServiceOptions{.dataDir = Device::DataDir(),
-                                   .contentDir = contentDir,
-                                   .packageDir = Device::ProgramDir() + "/package",
-                                   .seed = seed});
-        Use(embedded_->Url(), embedded_->Keys());
+        // Without a service, boot shows its failure screen, from which the towers can be played.
+        Log::Guard("Service", [&] {
+            embedded_ = std::make_unique<Server::EmbeddedService>(
+                Server::ServiceOptions{.dataDir = Device::DataDir(),
+                                       .contentDir = contentDir,
+                                       .packageDir = Device::ProgramDir() + "/package",
+                                       .seed = seed});
+            Use(embedded_->Url(), embedded_->Keys());
+        });
     } else if (url.starts_with("http://") || url.starts_with("https://")) {
         Use(std::move(url), Server::AppKeys::Load(Device::DataDir(), contentDir));
     } else {

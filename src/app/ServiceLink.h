@@ -14,7 +14,7 @@ class EmbeddedService;
 class ServiceLink {
 public:
     /// `seed` fixes what the embedded service draws by chance. Throws when the address is no
-    /// http(s) one, or the service's files cannot be opened.
+    /// http(s) one, or there are no keys for it.
     ServiceLink(std::string url, std::optional<std::uint32_t> seed);
     ~ServiceLink();
 

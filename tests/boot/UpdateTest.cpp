@@ -57,7 +57,8 @@ protected:
     }
 
     std::string StartService() {
-        service.emplace(Server::ServiceOptions{serverDir.Path(), built + "/service", offered.Path()});
+        service.emplace(
+            Server::ServiceOptions{serverDir.Path(), built + "/service", offered.Path()});
         return service->Url();
     }
 
@@ -139,19 +140,24 @@ TEST_F(UpdateTest, DeadServerCanBeRetriedUntilItAnswers) {
     ExpectNewVersion();
 }
 
+TEST_F(UpdateTest, EmbeddedServiceThatCannotStartDoesNotKeepThePlayerOut) {
+    Files::Write(dataDir / "service/service.db", std::string(4096, 'x'));
+    Start();
+    ExpectFailureScreen("Error");
+    Play(fmt::format("press enterGameButton\nuntil {}", OLD_HEADING));
+}
+
 TEST_F(UpdateTest, OddVersionRepliesEnterOrFailButNeverUpdate) {
     struct Case {
         const char* reply;
         const char* outcome;
         bool isWhiteList = false;
     };
-    for (const Case& odd : {Case{R"({})", OLD_HEADING},
-                            Case{R"({"versions": {"Other": "1"}})", OLD_HEADING},
-                            Case{R"({"versions": {"DefaultPackage": "1", "white": true}})",
-                                 OLD_HEADING, true},
-                            Case{R"({"versions": 7})", FAILURE},
-                            Case{R"({"versions": {"DefaultPackage": 7}})", FAILURE},
-                            Case{"<html>", FAILURE}}) {
+    for (const Case& odd :
+         {Case{R"({})", OLD_HEADING}, Case{R"({"versions": {"Other": "1"}})", OLD_HEADING},
+          Case{R"({"versions": {"DefaultPackage": "1", "white": true}})", OLD_HEADING, true},
+          Case{R"({"versions": 7})", FAILURE},
+          Case{R"({"versions": {"DefaultPackage": 7}})", FAILURE}, Case{"<html>", FAILURE}}) {
         SCOPED_TRACE(odd.reply);
         LoopbackServer server;
         server.Routes().Post("/api/resVersion",

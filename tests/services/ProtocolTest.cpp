@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "core/SelfSDK.h"
 #include "loopback/LoopbackServer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
@@ -72,6 +73,17 @@ TEST_F(ProtocolTest, FailedStatusStillSetsTheClockAndEachFamilyReportsItsOwnWay)
     ServiceClient(GameFamily::MainGame()).StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
     ErrorsOf("wait 0.1");
     EXPECT_EQ(seen, "服务器异常, Code: 500, closed");
+}
+
+TEST_F(ProtocolTest, BossReportThatGetsNoAnswerCallsBackFalse) {
+    std::vector<bool> answers;
+    for (const int status : {500, 200}) {
+        AnswerWith(status, "no envelope");
+        Deepward::SelfSDK::Instance().WorldBossCombat(
+            1, "key", 10, false, "", {Unowned, [&](bool counted) { answers.push_back(counted); }});
+        ErrorsOf("wait 0.05");
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

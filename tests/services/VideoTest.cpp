@@ -20,8 +20,8 @@ protected:
 };
 
 TEST_F(VideoTest, WatchedVideoPaysItsFreeGemsOnce) {
+    Play("wait 1");
     LogIn();
-    RestartToMenu();
     ASSERT_TRUE(Data().princessGEMstatus);
     const int offer = Data().princessGEMnum;
     Show();
