@@ -1,11 +1,13 @@
 #include "platform/engine/Tilemap.h"
 #include "platform/story/Flowchart.h"
 #include "services/Utils.h"
+#include "support/game/StoryCheck.h"
 #include "tower/DialogManager.h"
 #include "tower/TowerTest.h"
 #include "tower/board/BoardGrid.h"
 #include "tower/board/BoardHero.h"
 #include "tower/board/GameCamera.h"
+#include "tower/objects/Stairs.h"
 #include "tower/rules/ItemId.h"
 #include "tower/save/SaveLoad.h"
 
@@ -129,6 +131,37 @@ TEST_F(BoardTest, ItemsAreTakenInPassing) {
     EXPECT_EQ(Hero().GetAttr(), (std::vector{3000, 20, 20, 1, 2, 0, 5}));
     EXPECT_EQ(Bag().GetItem(ItemId::RED_KEY), 1);
     EXPECT_TRUE(Story().GetBooleanVariable("FireGoblet"));
+}
+
+TEST_F(BoardTest, OnlyATriggerWithAColliderStopsTheHeroBeforeIt) {
+    NewArena();
+    Story().AddChapter(R"(function block.GridTrigger_5_1() AddItem(1, 1) end
+                          function block.GridTrigger2_5_3() AddItem(2, 1) end
+                          function block.GridTrigger_5_5() AddItem(3, 1) end)");
+    PlaceTrigger({5, 1}, "GridTrigger");
+    PlaceTrigger({5, 3}, "GridTrigger2");
+    PlaceTrigger({5, 5}, "GridTrigger", R"(collider="true")");
+    Play("key Up 1.5");
+    EXPECT_EQ(HeroCell(), (Cell{5, 4}));
+    EXPECT_EQ(Bag().GetItem(1), 0);
+    EXPECT_EQ(Bag().GetItem(2), 1);
+    EXPECT_GT(Bag().GetItem(3), 0);
+}
+
+TEST_F(BoardTest, StairsChangeTheFloorInTheMiddleOfAStep) {
+    NewGame();
+    Map().Find("Doors")->DestroyChildren();
+    const Stairs& stairs = *Map().Find("Stairs/StairsUp")->GetComponent<Stairs>();
+    const Cell landing = stairs.toGrid;
+    Tap(Utils::XYtoGrid(stairs.GetNode().WorldPosition()));
+    EXPECT_EQ(Map().curFloorNum(), 1);
+    EXPECT_EQ(HeroCell(), landing);
+    EXPECT_EQ(SaveSlots::LoadSaveFileInfo("autosave")->floorNum, 0);
+}
+
+TEST_F(BoardTest, TheStoryCallsOnlyCommandsThatExist) {
+    NewGame();
+    ExpectKnownCommands("content/res/Story/Tower24", Story().Commands());
 }
 
 TEST_F(BoardTest, BlocksThatEndTogetherEachGiveBackTheirLock) {

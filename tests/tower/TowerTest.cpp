@@ -49,12 +49,14 @@ void TowerTest::ReadDialogue() {
     Play("wait 0.1");
 }
 
-Handle<Node> TowerTest::Place(const std::string& tag, Cell cell, const std::string& fields,
+Handle<Node> TowerTest::Place(const std::string& type, Cell cell, const std::string& fields,
                               const std::string& extra) {
+    const bool isTrigger = type.starts_with("GridTrigger");
     const auto element = Element::Parse(fmt::format(
-        R"(<sprite name="{0}_{1}_{2}" tag="{0}" src="res/Sprites/hero"><script type="{0}" {3}/>{4}</sprite>)",
-        tag, cell.x, cell.y, fields, extra));
-    Node& object = Templates::Instantiate(element, *Map().Find(tag + "s"), Utils::GridToXY(cell));
+        R"(<sprite name="{0}_{1}_{2}" tag="{5}" src="res/Sprites/hero"><script type="{0}" {3}/>{4}</sprite>)",
+        type, cell.x, cell.y, fields, extra, isTrigger ? "Trigger" : type));
+    Node& object = Templates::Instantiate(
+        element, *Map().Find(isTrigger ? "GridTrigger" : type + "s"), Utils::GridToXY(cell));
     MapManager::CurrentGrid()->DoRefresh();
     return object;
 }
@@ -72,6 +74,11 @@ Handle<Node> TowerTest::PlaceDoor(Cell cell, const std::string& fields) {
     return Place(
         "Door", cell, fields,
         R"(<script type="SimpleFrameAnimation" sprites="res/Sprites/Doors/red" auto="false"/>)");
+}
+
+Handle<Node> TowerTest::PlaceTrigger(Cell cell, const std::string& type,
+                                     const std::string& fields) {
+    return Place(type, cell, fields, "");
 }
 
 void TowerTest::Tap(Cell cell) {

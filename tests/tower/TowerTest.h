@@ -24,6 +24,7 @@ protected:
     Handle<Node> PlaceMonster(Cell cell, const std::string& fields, const std::string& extra = "");
     Handle<Node> PlaceItem(Cell cell, const std::string& fields);
     Handle<Node> PlaceDoor(Cell cell, const std::string& fields);
+    Handle<Node> PlaceTrigger(Cell cell, const std::string& type, const std::string& fields = "");
     /// Taps a cell and waits for the walk, and any short fight, to end.
     void Tap(Cell cell);
 
@@ -36,6 +37,6 @@ protected:
 
 private:
     void EnterScene(bool isNewGame, const std::string& slot);
-    Handle<Node> Place(const std::string& tag, Cell cell, const std::string& fields,
+    Handle<Node> Place(const std::string& type, Cell cell, const std::string& fields,
                        const std::string& extra);
 };

@@ -19,8 +19,8 @@ std::string CostText(const Monster& monster, int cost) {
     if (cost == 0) {
         return "<color=green>无损失</color>";
     }
-    return fmt::format("<color=red>{}伤害 {}</color>",
-                       monster.Powers().bloodSucking > 0 ? "吸血" : "", cost);
+    const char* harm = monster.Powers().bloodSucking > 0 ? "吸血伤害" : "伤害";
+    return fmt::format("<color=red>{} {}</color>", harm, cost);
 }
 
 std::string Stressed(int number) {
