@@ -1,0 +1,174 @@
+#include "app/GameManager.h"
+#include "config/ItemIds.h"
+#include "core/EventManager.h"
+#include "core/GameDefine.h"
+#include "core/save/SaveManager.h"
+#include "loopback/LoopbackServer.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Device.h"
+#include "platform/base/Files.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/package/ResourcePackage.h"
+#include "services/BundleManager.h"
+#include "services/ServiceSettings.h"
+#include "support/game/MainGameTest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace Deepward {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class MainScene : public MainGameTest {
+protected:
+    static void WriteSave() { SaveManager::Instance().Save(SaveManager::AUTO_SAVE_NAME); }
+
+    /// Starts on a save that cannot be loaded.
+    void StartOnDamagedFiles() {
+        Files::Write(SavePath(), "damaged");
+        Files::Write(SavePath() + ".temp", "damaged too");
+        LoadMainScene();
+        EXPECT_FALSE(driver.TakeErrors().empty());
+        Play("until 存档加载失败\nwait 2");
+    }
+
+    static std::map<std::string, int> ListenerCounts() {
+        std::map<std::string, int> counts;
+        for (const auto& [id, chain] : EventManager::Instance().EventDic()) {
+            if (!chain.empty()) {
+                counts[id] = static_cast<int>(chain.size());
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_F(MainScene, CanBeEnteredAndLeftAgainAndAgain) {
+    EnterMainGame();
+    EXPECT_TRUE(Audio::IsPlaying("main/Audios/music_main"));
+    EXPECT_THAT(GameDefine::RES_CDN_PATH, testing::EndsWith("/gameres/Deepward/"));
+    const std::map<std::string, int> listeners = ListenerCounts();
+    Saved().roleExperience = 7;
+    Play("wait 1.1");
+
+    LoadMainScene();
+    AwaitArrival();
+    EXPECT_EQ(ListenerCounts(), listeners);
+
+    Runekeep::BundleManager::LoadScene("StartScene");
+    Play("wait 0.1");
+    EXPECT_THAT(ListenerCounts(), testing::IsEmpty());
+    const std::string saved = Files::Read(SavePath());
+    Play("wait 2");
+    EXPECT_EQ(Files::Read(SavePath()), saved);
+
+    RestartMainGame();
+    EXPECT_EQ(ListenerCounts(), listeners);
+    EXPECT_EQ(Saved().roleExperience, 7);
+}
+
+TEST_F(MainScene, TheLoginSceneLeadsIntoItWithoutInput) {
+    WriteSave();
+    BundleManager::LoadScene("LoginScene", "Scenes");
+    Play("until 正在前往主城");
+    AwaitArrival();
+}
+
+TEST_F(MainScene, ADamagedSaveIsReplacedByItsCopy) {
+    Saved().items[ItemIds::COIN] = 77;
+    WriteSave();
+    Files::Write(SavePath(), "{\"save\": {\"ite");
+    Saved().items.clear();
+    LoadMainScene();
+    AwaitArrival();
+    EXPECT_EQ(Saved().items.at(ItemIds::COIN), 77);
+    EXPECT_EQ(driver.TakeErrors().size(), 1U);
+}
+
+TEST_F(MainScene, AnOlderSaveIsUpgradedAndANewerOneRefusedUntouched) {
+    Saved().lastApplicationVersion = "1.0";
+    EnterMainGame();
+    EXPECT_EQ(Saved().lastApplicationVersion, Device::AppVersion());
+
+    Saved().lastApplicationVersion = Device::AppVersion() + ".0";
+    WriteSave();
+    const std::string saved = Files::Read(SavePath());
+    LoadMainScene();
+    Play("until 存档版本大于游戏版本\nwait 3");
+    EXPECT_EQ(Files::Read(SavePath()), saved);
+    Play("press closeBtn");
+    EXPECT_TRUE(FrameLoop::IsQuitting());
+}
+
+TEST_F(MainScene, ASaveThatCannotBeLoadedIsUploadedAndLeftAlone) {
+    StartOnDamagedFiles();
+    Play("press 确认\nuntil 存档上传成功\npress 确认");
+    EXPECT_TRUE(FrameLoop::IsQuitting());
+    const std::string path = SavePath();
+    Close();
+    EXPECT_EQ(Files::Read(path), "damaged");
+    EXPECT_EQ(Files::Read(path + ".temp"), "damaged too");
+}
+
+TEST_F(MainScene, ARefusedUploadIsReported) {
+    StartOnDamagedFiles();
+    LoopbackServer service;
+    service.Routes().Post(".*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"code": 1, "msg": "今天不收存档"})", "application/json");
+    });
+    ServiceSettings::Instance().url = service.Url();
+    Play("press 确认\nuntil 今天不收存档");
+}
+
+TEST_F(MainScene, ADamagedTableLeadsToTheFailureDialog) {
+    ResourcePackage& package = ResourcePackage::Default();
+    const std::string intact = package.BuiltInFolder();
+    const std::string damaged = dataDir.Path() + "/damaged-package";
+    std::filesystem::copy(intact, damaged, std::filesystem::copy_options::recursive);
+    Files::Write(damaged + "/Assets/Deepward/Res/DB/ItemDB.bytes", "x");
+    package.UseBuiltIn(damaged);
+    LoadMainScene();
+    package.UseBuiltIn(intact);
+
+    EXPECT_FALSE(driver.TakeErrors().empty());
+    Play("until 存档加载失败\npress 取消");
+    EXPECT_TRUE(FrameLoop::IsQuitting());
+}
+
+TEST_F(MainScene, WithoutTheServersClockItLeadsBackToTheMenu) {
+    WriteSave();
+    Close();
+    options.serviceUrl = "http://127.0.0.1:1";
+    Start();
+    LoadMainScene();
+    driver.Wait(4.8);
+    EXPECT_FALSE(Sees("游戏未能成功获取到服务器信息"));
+    driver.Wait(0.4);
+    driver.TakeErrors();
+    Play("until 游戏未能成功获取到服务器信息");
+    driver.Press("确认");
+    driver.RunFrames(2);
+    EXPECT_EQ(Stage::SceneName(), "StartScene");
+    EXPECT_EQ(Audio::SoundVolume(), 1);
+    driver.TakeErrors();
+}
+
+TEST_F(MainScene, APauseIsAnnouncedOnlyOnceTheGameIsLoaded) {
+    std::vector<std::pair<bool, int>> pauses;
+    const Callback<bool, float> listener(Unowned, [&pauses](bool paused, float seconds) {
+        pauses.emplace_back(paused, RoundToInt(seconds));
+    });
+    EventManager::Instance().AddEventListener(EventEnum::OnGamePause, listener);
+    WriteSave();
+    LoadMainScene();
+    Play("away 10");
+    AwaitArrival();
+    Play("away 60");
+    EXPECT_THAT(pauses, ElementsAre(Pair(true, 0), Pair(false, 60)));
+}
+
+} // namespace
+} // namespace Deepward
