@@ -11,7 +11,7 @@ from pathlib import Path
 
 SIZE = 11
 NEIGHBOURS = ((0, 1), (1, 0), (0, -1), (-1, 0))
-SETTINGS = ("BGM", "ground", "prefix", "tiles")
+SETTINGS = ("BGM", "ground", "prefix", "tiles", "district")
 SOLID_KINDS = ("door", "monster", "npc", "hiddenwall")
 
 
@@ -180,10 +180,19 @@ def fields_of(entry, catalogues):
     return fields
 
 
+def with_district(common, legend, floor):
+    if not legend.exists():
+        raise FloorError(f"{floor}:1: there is no {legend.name}")
+    own = read_source(legend)
+    return Source({**common.settings, **own.settings}, legend={**common.legend, **own.legend})
+
+
 def read_floor(path, common, catalogues):
     source = read_source(path)
     if not re.fullmatch(r"Floor_-?\d+(_[a-z]+)?", path.stem) or len(source.picture) != SIZE:
         raise FloorError(f"{path}:1: a floor is named Floor_N and has {SIZE} rows")
+    if district := source.settings.get("district"):
+        common = with_district(common, path.with_name(f"{district}.legend"), path)
     walls = [[""] * SIZE for _ in range(SIZE)]
     floor = Floor(path.stem, f"{path}:1", {**common.settings, **source.settings}, walls)
     placed = place_entries(source, {**common.legend, **source.legend})

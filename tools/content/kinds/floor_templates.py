@@ -104,8 +104,8 @@ class FloorWriter:
 
 def compile(build):
     for legend in build.take("common.legend"):
-        build.take("*.csv", under=legend.folder)
-        build.take("*.floor", under=legend.folder)
+        for pattern in ("*.csv", "*.floor", "*.legend"):
+            build.take(pattern, under=legend.folder)
         try:
             tower = floors.load_tower(legend.path.parent)
         except floors.FloorError as fault:
