@@ -1,6 +1,10 @@
+#include "app/Application.h"
 #include "platform/base/Files.h"
+#include "platform/base/Time.h"
 #include "route/RouteSearch.h"
-#include "route/tower24/Tower24Puzzle.h"
+#include "route/tower24/pilot/Tower24Pilot.h"
+#include "support/TempDir.h"
+#include "tower/achievements/AchievementBook.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -10,6 +14,7 @@ namespace {
 struct Request {
     std::string goal = "classic";
     std::string routeFile;
+    std::string scriptFile;
     RouteSearch::Options search;
 };
 
@@ -37,6 +42,18 @@ void Report(Tower24Puzzle& puzzle, const Route& route) {
                climb.effort, climb.harmlessKills, climb.leastDrain, climb.greatestDrain);
 }
 
+void Record(Tower24Puzzle& puzzle, const Route& route, const std::string& scriptFile) {
+    const TempDir data;
+    Driver driver;
+    const Application application({.dataDir = data.Path(), .serviceSeed = 1});
+    Files::Write(scriptFile, Tower24Pilot(puzzle, driver).Fly(route));
+    fmt::print("played in {:.0f} minutes; achievements:", Time::Elapsed() / 60);
+    for (const auto& [id, earned] : AchievementBook::Of("24")->GetAll()) {
+        fmt::print(" {}", id);
+    }
+    fmt::print("\n");
+}
+
 bool Find(const Request& request) {
     Tower24Puzzle puzzle(Goal::Named(request.goal));
     Route route;
@@ -48,6 +65,9 @@ bool Find(const Request& request) {
         Files::Write(request.routeFile, RouteSearch::ToText(puzzle, route));
     }
     Report(puzzle, route);
+    if (puzzle.IsGoalMet() && !request.scriptFile.empty()) {
+        Record(puzzle, route, request.scriptFile);
+    }
     return puzzle.IsGoalMet();
 }
 
@@ -62,6 +82,7 @@ int main(int argc, char** argv) {
     CLI::App app("Finds a way through the 24-floor tower.");
     app.add_option("goal", request.goal, "What to aim for")->check(CLI::IsMember(goals));
     app.add_option("--route", request.routeFile, "A route to start from, and to keep the best in");
+    app.add_option("--script", request.scriptFile, "Play the route and record it for the driver");
     app.add_option("--rounds", request.search.rounds, "How many routes to try");
     app.add_option("--seed", request.search.seed, "Another seed gives another search");
     app.add_option("--temperature", request.search.temperature, "How boldly to search");
