@@ -49,7 +49,7 @@ void Tower24Pilot::StartGame() {
     const Goal& goal = puzzle_.GetGoal();
     script_.Comment(fmt::format("Wins the 24-floor tower. Recorded by deepward-route24 from the "
                                 "route \"{}\": see docs/routes.md.", goal.name));
-    script_.Do("run tests/playthroughs/steps/start_menu.play");
+    script_.Do("run tests/playthroughs/steps/boot.play");
     script_.Press("NewGameButton");
     script_.Press("24_" + goal.mode);
     script_.Settle();
