@@ -130,8 +130,10 @@ std::optional<Territory::Leg> Territory::FirstLeg(Spot from, int piece, Flights 
                 ways.push({way.steps + 1, cell, way.first});
             } else if (IsStairs(occupant)) {
                 const Piece& stairs = map_->Pieces()[occupant];
+                // Who stands on stairs, as after a flight, must first step off them.
+                const Spot tap = stairs.spot == from ? map_->SpotOf(way.cell) : stairs.spot;
                 ways.push({way.steps + STAIRS_STEPS, map_->IndexOf(stairs.Landing()),
-                           way.first.value_or(Leg{false, stairs.spot})});
+                           way.first.value_or(Leg{false, tap})});
             }
         }
         for (const Spot landing : flights(*map_, map_->SpotOf(way.cell).floor, highestFloor)) {

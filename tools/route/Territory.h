@@ -9,7 +9,7 @@
 /// grows: a piece that appears is taken not to cut the hero off from where he has been.
 class Territory {
 public:
-    /// One tap on the way somewhere: on stairs, or on a floor in the flight window.
+    /// One tap on the way somewhere: on a cell, mostly stairs, or on a floor in the flight window.
     struct Leg {
         bool isFlight = false;
         Spot tap;

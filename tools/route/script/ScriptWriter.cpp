@@ -8,6 +8,7 @@
 #include "tower/board/FloorKeeper.h"
 #include "tower/board/TowerGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,7 +18,8 @@ constexpr double GLANCE = 0.05;
 constexpr double QUIET = 0.3;
 /// `press` waits well beyond this by itself.
 constexpr double PRESS_PATIENCE = 2;
-constexpr double LONGEST_WAIT = 300;
+constexpr double WINDOW_CLOSING = 0.4;
+constexpr double LONGEST_WAIT = 900;
 constexpr int MOST_LEGS = 60;
 constexpr const char* NEXT_LINE = "Next";
 
@@ -72,11 +74,18 @@ void ScriptWriter::Settle(const std::function<bool()>& isOver) {
         if (IsHeroFree() && (!isOver || isOver())) {
             continue;
         }
-        if (const std::string reply = Reply(); !reply.empty()) {
+        const ScreenReader screen;
+        if (screen.Shows(habits_.ending)) {
+            break;
+        }
+        if (const std::string reply = Reply(screen); !reply.empty()) {
             if (Time::Elapsed() - lastCommand > PRESS_PATIENCE) {
                 NoteWait(Time::Elapsed() - lastCommand);
             }
-            Do(reply);
+            Press(reply);
+            if (std::ranges::count(habits_.buttons, reply) > 0) {
+                Do(fmt::format("wait {}", WINDOW_CLOSING));
+            }
             lastCommand = Time::Elapsed();
         }
         lastBusy = Time::Elapsed();
@@ -84,17 +93,16 @@ void ScriptWriter::Settle(const std::function<bool()>& isOver) {
     NoteWait(Time::Elapsed() - lastCommand);
 }
 
-std::string ScriptWriter::Reply() const {
-    const ScreenReader screen;
+std::string ScriptWriter::Reply(const ScreenReader& screen) const {
     if (const auto choices = ChoicesOn(screen); !choices.empty()) {
-        return "press " + choices[PickAnswer(choices, habits_.answers)];
+        return choices[PickAnswer(choices, habits_.answers)];
     }
     if (CanPress(screen, NEXT_LINE)) {
-        return std::string("press ") + NEXT_LINE;
+        return NEXT_LINE;
     }
     for (const std::string& button : habits_.buttons) {
         if (CanPress(screen, button)) {
-            return "press " + button;
+            return button;
         }
     }
     return "";

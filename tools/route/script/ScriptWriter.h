@@ -13,6 +13,8 @@ public:
         std::vector<std::string> answers;
         /// Buttons that close a window, pressed whenever one shows.
         std::vector<std::string> buttons;
+        /// A text of the last screen, at which there is nothing more to wait for.
+        std::string ending;
     };
 
     ScriptWriter(Driver& driver, Habits habits) : driver_(driver), habits_(std::move(habits)) {}
@@ -33,8 +35,8 @@ public:
     static Spot HeroSpot();
 
 private:
-    /// The command that answers what is on the screen; "" when nothing asks.
-    std::string Reply() const;
+    /// What to press in answer to the screen; "" when nothing asks.
+    std::string Reply(const ScreenReader& screen) const;
     void NoteWait(double seconds);
 
     Driver& driver_;

@@ -28,6 +28,7 @@ ClimbCommands::ClimbCommands(const TowerMap& map, Territory& territory, Climb& c
     table.Add("ShowPopTips", this, &Self::Ignore<std::string>);
     table.Add("PlayAnimation", this, &Self::Ignore<std::string, int, int>);
     table.Add("MagicModeSelectRate", this, &Self::Ignore<>);
+    table.Add("ReFreshSpecialMonsters", this, &Self::Ignore<>);
 }
 
 void ClimbCommands::AddItem(int id, int count) {

@@ -24,12 +24,13 @@ double DragonSlayer(const Climb& climb) {
     return Brisk(climb) + (climb.dragonSlain ? 500 : 0);
 }
 
-/// The feats along the way: a blessing when strong, a great drain, the bat passed unhurt.
+/// The feats along the way: a blessing when strong, a great drain, fights without a scratch, and
+/// every tool.
 double Feats(const Climb& climb) {
     return Brisk(climb) + Growth(std::min(climb.blessed.ATK, 2250)) +
            Growth(std::min(climb.blessed.DEF, 2550)) +
            Growth(std::min(climb.greatestDrain, 10'000)) + (climb.batHarmless ? 100 : 0) +
-           5 * std::min(climb.harmlessKills, 100);
+           5 * std::min(climb.harmlessKills, 100) + 100.0 * climb.tools.size();
 }
 
 double Levels(const Climb& climb) {
@@ -37,7 +38,7 @@ double Levels(const Climb& climb) {
 }
 
 double Life(const Climb& climb) {
-    return Growth(climb.hero.HP);
+    return Growth(climb.hero.HP) - Growth(climb.effort) / 2;
 }
 
 } // namespace

@@ -23,6 +23,7 @@ constexpr int DRAGON = 99999;
 
 constexpr int FLOOR_CHANGE_EFFORT = 4;
 constexpr int SHOP_VISIT_EFFORT = 4;
+constexpr int TURNS_PER_EFFORT = 4;
 constexpr double WIN_SCORE = 100'000;
 
 std::string FlagSetBy(int itemId) {
@@ -184,6 +185,7 @@ Puzzle::Outcome Tower24Puzzle::Fight(int piece) {
     climb_.dragonSlain |= monster.id == DRAGON;
 
     const MonsterStats stats = StatsOf(monster);
+    climb_.effort += stats.HP / BattleRule::HeroStrike(climb_.hero, stats) / TURNS_PER_EFFORT;
     climb_.hero.HP -= cost;
     climb_.hero.Take({.EXP = stats.DROP_EXP, .GOLD = stats.DROP_GOLD});
     territory_.Remove(piece);

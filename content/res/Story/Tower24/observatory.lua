@@ -33,6 +33,7 @@ end
 
 function block.Floor16_Boss_AFTER_DIE()
   var.IsKill_16_Boss = true
+  ReFreshSpecialMonsters()
   say("red_lord", "褪色了……我的袍子，褪色了……")
   say("红袍散成一缕缕霞光，钻进了卫兵们的甲胄。它们变得更强，身上的油水也更足了。")
 end

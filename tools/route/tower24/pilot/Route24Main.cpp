@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Time.h"
 #include "route/RouteSearch.h"
@@ -46,7 +47,14 @@ void Record(Tower24Puzzle& puzzle, const Route& route, const std::string& script
     const TempDir data;
     Driver driver;
     const Application application({.dataDir = data.Path(), .serviceSeed = 1});
-    Files::Write(scriptFile, Tower24Pilot(puzzle, driver).Fly(route));
+    Tower24Pilot pilot(puzzle, driver);
+    try {
+        pilot.Fly(route);
+    } catch (const std::exception& error) {
+        Files::Write(scriptFile + ".failed", pilot.Script());
+        Fail("{}; {}.failed plays up to there", error.what(), scriptFile);
+    }
+    Files::Write(scriptFile, pilot.Script());
     fmt::print("played in {:.0f} minutes; achievements:", Time::Elapsed() / 60);
     for (const auto& [id, earned] : AchievementBook::Of("24")->GetAll()) {
         fmt::print(" {}", id);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int ROOF = 21;
+constexpr const char* VICTORY = "恭喜通关";
 
 /// Flying down ends on a floor's way up, and flying up on its way down.
 std::vector<Spot> Flights(const TowerMap& map, int from, int highestFloor) {
@@ -27,12 +28,12 @@ std::vector<Spot> Flights(const TowerMap& map, int from, int highestFloor) {
 } // namespace
 
 Tower24Pilot::Tower24Pilot(Tower24Puzzle& puzzle, Driver& driver)
-    : puzzle_(puzzle),
-      script_(driver, {puzzle.GetGoal().answers,
-                       {"cloneButton", "cancelButton", "okButton",
-                        fmt::format("Rate{}", puzzle.GetGoal().magicRate)}}) {}
+    : puzzle_(puzzle), script_(driver, {puzzle.GetGoal().answers,
+                                        {"cloneButton", "cancelButton", "okButton",
+                                         fmt::format("Rate{}", puzzle.GetGoal().magicRate)},
+                                        VICTORY}) {}
 
-std::string Tower24Pilot::Fly(const Route& route) {
+void Tower24Pilot::Fly(const Route& route) {
     StartGame();
     puzzle_.SetWatcher(this);
     puzzle_.Restart();
@@ -40,17 +41,17 @@ std::string Tower24Pilot::Fly(const Route& route) {
         puzzle_.Try(move);
     }
     CompareHeroes();
-    script_.Do("until 恭喜通关");
+    script_.Do(fmt::format("until {}", VICTORY));
     script_.Do(fmt::format("until 生命：{}", puzzle_.GetClimb().hero.HP));
-    return script_.Text();
 }
 
 void Tower24Pilot::StartGame() {
     const Goal& goal = puzzle_.GetGoal();
     script_.Comment(fmt::format("Wins the 24-floor tower. Recorded by deepward-route24 from the "
-                                "route \"{}\": see docs/routes.md.", goal.name));
+                                "route \"{}\": see docs/routes.md.",
+                                goal.name));
     script_.Do("run tests/playthroughs/steps/boot.play");
-    script_.Press("NewGameButton");
+    script_.Press("PlayButton");
     script_.Press("24_" + goal.mode);
     script_.Settle();
 }

@@ -11,8 +11,8 @@ public:
     Tower24Pilot(Tower24Puzzle& puzzle, Driver& driver);
     ~Tower24Pilot() override { puzzle_.SetWatcher(nullptr); }
 
-    /// Gives the script.
-    std::string Fly(const Route& route);
+    void Fly(const Route& route);
+    const std::string& Script() const { return script_.Text(); }
 
 private:
     void OnVisit(int piece) override;
