@@ -8,6 +8,7 @@ namespace {
 constexpr int ROW_HEIGHT = 120;
 constexpr int BASE_HEIGHT = 30;
 constexpr float IMPORTANT_FONT_SIZE = 54;
+constexpr float MAX_TEXT_WIDTH = 1100;
 
 } // namespace
 
@@ -21,6 +22,9 @@ void UITips::Show(const std::string& content, float timeout, bool important) {
     if (important) {
         tipsText->SetColor(Color::Parse("red").value());
         tipsText->SetFontSize(IMPORTANT_FONT_SIZE);
+    }
+    if (tipsText->Size().x > MAX_TEXT_WIDTH) {
+        tipsText->SetWidth(MAX_TEXT_WIDTH);
     }
     Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete({this, [this] {
                                                                                 GetNode().Destroy();

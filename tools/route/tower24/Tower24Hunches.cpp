@@ -59,7 +59,8 @@ double Tower24Puzzle::Reluctance(int piece) const {
         if (cost < 0) {
             return OUT_OF_THE_QUESTION;
         }
-        return facts.stats.DROP_EXP == 0 ? LAST_RESORT : FREE + 100.0 * cost / climb_.hero.HP;
+        const bool endsGame = map_.Pieces()[piece].spot.floor == CELLAR;
+        return endsGame ? LAST_RESORT : FREE + 100.0 * cost / climb_.hero.HP;
     }
     case Piece::Kind::Door:
         return ItemId::IsKey(facts.id) && keepers_[KEY_SHOP] == TowerMap::NONE
