@@ -2,6 +2,7 @@
 
 #include "app/save/UpdateManager.h"
 #include "battle/ArmamentManager.h"
+#include "battle/BattleManager.h"
 #include "battle/RoleManager.h"
 #include "city/BuildManager.h"
 #include "city/BuildRequireManager.h"
@@ -47,8 +48,8 @@ void InitAll() {
          HeroManager, BagManager, StrengthenManager, ArmamentManager, RoleManager>();
     Init<CameraManager>();
     Init<MsgManager, ShopManager, CraftManager, ExploreManager, Explore_rougeManager,
-         BuildRequireManager, GuideManager, ProduceManager, TaskManager, AudioManager,
-         CheatManager>();
+         BuildRequireManager, GuideManager, ProduceManager, TaskManager, AudioManager, CheatManager,
+         BattleManager>();
 }
 
 void DisposeAll() {
@@ -58,7 +59,8 @@ void DisposeAll() {
             BagManager, StrengthenManager, ArmamentManager, RoleManager>();
     Dispose<CameraManager>();
     Dispose<MapManager, MsgManager, ShopManager, CraftManager, ExploreManager, BuildRequireManager,
-            ProduceManager, GuideManager, TaskManager, UpdateManager, AudioManager, CheatManager>();
+            ProduceManager, GuideManager, TaskManager, UpdateManager, AudioManager, CheatManager,
+            BattleManager>();
 }
 
 } // namespace Deepward::MainGameManagers

@@ -1,6 +1,7 @@
 #include "support/rules/HeadlessGame.h"
 #include "app/save/MainSaveCodec.h"
 #include "battle/ArmamentManager.h"
+#include "battle/BattleManager.h"
 #include "battle/RoleManager.h"
 #include "city/BuildManager.h"
 #include "city/BuildRequireManager.h"
@@ -50,7 +51,8 @@ std::vector<I_Manager*> Managers() {
             &ShopManager::Instance(),         &CraftManager::Instance(),
             &ExploreManager::Instance(),      &Explore_rougeManager::Instance(),
             &BuildRequireManager::Instance(), &GuideManager::Instance(),
-            &ProduceManager::Instance(),      &TaskManager::Instance()};
+            &ProduceManager::Instance(),      &TaskManager::Instance(),
+            &BattleManager::Instance()};
 }
 
 } // namespace
