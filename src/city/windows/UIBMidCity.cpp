@@ -1,0 +1,42 @@
+#include "city/windows/UIBMidCity.h"
+
+#include "battle/RoleManager.h"
+#include "city/StrengthenManager.h"
+#include "city/windows/UIStrengthen.h"
+#include "city/windows/UITemple.h"
+#include "core/EventManager.h"
+#include "city/windows/Open.h"
+
+namespace Deepward {
+namespace {
+
+bool CanStrengthen() {
+    return StrengthenManager::Instance().HasEnoughNeed();
+}
+
+bool HasUnspentPoints() {
+    const auto [spent, total] = RoleManager::Instance().GetAllocationPointInfo();
+    return total > spent;
+}
+
+} // namespace
+
+void UIBMidCity::Awake(Handle<Node> go) {
+    FUIBMidCityUI::Awake(go);
+    using enum GuideContent;
+    std::vector<BuildingButtons::Building> hill = {
+        {templeBtn, "神殿", TempleBtnUnlock, Open<UITemple>},
+        {strengthenBtn, "赋能", StrengthenBtnUnlock, Open<UIStrengthen>, {}, CanStrengthen},
+        {armamentBtn, "军械", ArmamentBtnUnlock, nullptr, {}, HasUnspentPoints},
+        {forgeBtn, "锻造", ForgeBtnUnlock, nullptr, {RedDotType::Blueprint, RedDotType::Armament}},
+        {searchBtn, "搜索", SearchBtnUnlock, nullptr},
+    };
+    buildings_.Init(*this, std::move(hill));
+
+    EventManager& bus = EventManager::Instance();
+    bus.AddEventListener(EventEnum::OnStrengthenNeedStatusChange, this, &UIBMidCity::OnStrengthenNeedStatusChange);
+    bus.AddEventListener(EventEnum::OnAllocatablePointUse, this, &UIBMidCity::OnAllocatablePointUse);
+    bus.AddEventListener(EventEnum::OnRoleLevelUp, this, &UIBMidCity::RefreshArmamentBtn);
+}
+
+} // namespace Deepward

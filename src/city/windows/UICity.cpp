@@ -1,0 +1,199 @@
+#include "city/windows/UICity.h"
+
+#include "city/ProduceManager.h"
+#include "city/TaskManager.h"
+#include "city/WorkerManager.h"
+#include "city/windows/UIAllocation.h"
+#include "city/windows/UIGemShop.h"
+#include "city/windows/UITask.h"
+#include "config/DBManager.h"
+#include "config/TaskDBManager.h"
+#include "core/AudioManager.h"
+#include "core/CommonSetting.h"
+#include "core/EventManager.h"
+#include "core/GuideManager.h"
+#include "core/RcrsSetting.h"
+#include "core/Utils.h"
+#include "platform/ui/ProgressBar.h"
+#include "services/GlobalData.h"
+#include "city/windows/Open.h"
+#include "ui/bindings/City/FUIEnergyCom.h"
+#include "ui/bindings/City/FUITaskUnitCom.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Deepward {
+namespace {
+
+/// The places in "otherBtnList".
+enum OtherButton { TRIAL = 0, ARENAS = 2, BOSS = 3, GEM_SHOP = 4 };
+
+void SetClickSound(Button& button, const char* clipName) {
+    button.SetSound(AudioManager::Instance().GetNAudioClip(RcrsSetting::AudioPath(clipName)));
+}
+
+void ShowCooldown(Button& button, const char* barName, float cooldown, float interval) {
+    auto& bar = button.Get<ProgressBar>(barName);
+    bar.SetMax(interval);
+    bar.SetValue(cooldown);
+    button.SetTouchable(cooldown <= 0);
+}
+
+std::string EnergyRecoveryText() {
+    const ProduceManager& production = ProduceManager::Instance();
+    if (production.EnergyNum() >= CommonSetting::ENERGY_LIMIT) {
+        return "自动恢复已达到上限";
+    }
+    const DateTime now = DateTime::FromUnix(static_cast<double>(GlobalData::Instance().GetServerTimeStamp()));
+    const double left = CommonSetting::ENERGY_RECOVER_INTERVAL_SEC - now.SecondsSince(production.LastEnergyRecoverDateTime());
+    return "将在" + Utils::MinuteTimeToStr(static_cast<int>(std::max(left, 0.0))) + "后恢复1体力";
+}
+
+} // namespace
+
+void UICity::Awake(Handle<Node> go) {
+    FUICityUI::Awake(go);
+    InitPages();
+    InitButtons();
+    Listen();
+    RefreshProduceText();
+    RefreshGatherBtn();
+    RefreshImmulateBtn();
+    RefreshAllocateBtn();
+    RefreshEnergyBtn();
+    RefreshTaskBtn();
+}
+
+void UICity::Dispose() {
+    for (const auto& [slot, panel] : std::exchange(nodeFui, {})) {
+        if (panel) {
+            panel->Dispose();
+        }
+    }
+    FUICityUI::Dispose();
+}
+
+void UICity::InitButtons() {
+    const List& others = *viewNode->otherBtnList;
+    rogueBtn = others.ChildAt<Button>(TRIAL);
+    genBtn = others.ChildAt<Button>(ARENAS);
+    bossBtn = others.ChildAt<Button>(BOSS);
+    gemShopBtn = others.ChildAt<Button>(GEM_SHOP);
+
+    using enum GuideContent;
+    Gate(*viewNode->immulateBtn, ImmulateBtnUnlock, {this, &UICity::OnImmulateBtnClick});
+    Gate(*viewNode->gatherBtn, GatherBtnUnlock, {this, &UICity::OnGatherBtnClick});
+    Gate(*viewNode->allocateBtn, AllocationBtnUnlock, {this, Open<UIAllocation>});
+    Gate(*bossBtn, BossBtnUnlock, nullptr);
+    Gate(*genBtn, GenBtnUnlock, nullptr);
+    Gate(*rogueBtn, RogueBtnUnlock, nullptr);
+    Gate(*viewNode->energyBtn, EnergyUnlock, nullptr);
+    viewNode->energyBtn->SetTouchable(false);
+    viewNode->taskBtn->OnClick().Add(this, Open<UITask>);
+    gemShopBtn->OnClick().Add(this, Open<UIGemShop>);
+
+    SetClickSound(*viewNode->gatherBtn, RcrsSetting::AUDIO_BUTTON_GATHER);
+    SetClickSound(*viewNode->immulateBtn, RcrsSetting::AUDIO_BUTTON_IMMULATE);
+}
+
+void UICity::Gate(Button& button, GuideContent guide, const Action& action) {
+    gatedButtons_[guide] = button;
+    button.OnClick().Add(this, [action, guide] {
+        action();
+        GuideManager::Instance().FinishGuide(guide);
+    });
+    RefreshBtn(guide);
+}
+
+void UICity::RefreshBtn(GuideContent guide) {
+    Button& button = *gatedButtons_.at(guide);
+    button.SetVisible(!GuideManager::Instance().IsUnstart(guide));
+    if (const Handle<Node> redDot = button.Find("redDot")) {
+        redDot->SetVisible(GuideManager::Instance().IsExecuting(guide));
+    }
+}
+
+void UICity::Listen() {
+    using namespace EventEnum;
+    EventManager& bus = EventManager::Instance();
+    bus.AddEventListener(OnProduceStart, this, &UICity::RefreshProduceText);
+    bus.AddEventListener(OnProduceCooldownUpdate, this, &UICity::RefreshProduceText);
+    bus.AddEventListener(OnGatherCooldownUpdate, this, &UICity::RefreshGatherBtn);
+    bus.AddEventListener(OnImmulateCooldownUpdate, this, &UICity::RefreshImmulateBtn);
+    bus.AddEventListener(OnCurTaskStatusChange, this, &UICity::RefreshTaskBtn);
+    bus.AddEventListener(OnRoleAttributeUpdate, this, &UICity::RefreshAllocateBtn);
+    bus.AddEventListener(OnEnergyChange, this, &UICity::RefreshEnergyBtn);
+    bus.AddEventListener(OnEnergyRecoverCountdownUpdate, this, &UICity::RefreshEnergyBtn);
+    bus.AddEventListener(EventEnum::OnGuideStatusChange, this, &UICity::OnGuideStatusChange);
+    bus.AddEventListener(EventEnum::OnProduceModified, this, &UICity::OnProduceModified);
+    bus.AddEventListener(EventEnum::OnOutsideLevelUp, this, &UICity::OnOutsideLevelUp);
+}
+
+void UICity::RefreshProduceText() {
+    const ProduceManager& production = ProduceManager::Instance();
+    const int seconds = std::max(static_cast<int>(production.ProduceCoolDown()), 0);
+    Label& text = *viewNode->produceText;
+    text.SetVisible(production.ProduceOnProgress());
+    text.SetVar("min", fmt::format("{:02}", seconds / 60));
+    text.SetVar("sec", fmt::format("{:02}", seconds % 60)).FlushVars();
+}
+
+void UICity::RefreshGatherBtn() {
+    ShowCooldown(*viewNode->gatherBtn, "gatherProgressBar", ProduceManager::Instance().GatherCooldown(), CommonSetting::GATHER_INTERVAL);
+}
+
+void UICity::RefreshImmulateBtn() {
+    ShowCooldown(*viewNode->immulateBtn, "immulateProgressBar", ProduceManager::Instance().ImmulateCooldown(), CommonSetting::IMMULATE_INTERVAL);
+}
+
+void UICity::RefreshAllocateBtn() {
+    const auto [idle, total] = WorkerManager::Instance().WorkerInfo();
+    viewNode->allocateBtn->SetTitle(fmt::format("{0} / {1}", idle, total));
+}
+
+void UICity::RefreshEnergyBtn() {
+    auto& energy = Of<FGUI::City::FUIEnergyCom>(viewNode->energyBtn->Get("energyCom"));
+    energy.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]", ProduceManager::Instance().EnergyNum(), CommonSetting::ENERGY_LIMIT));
+    energy.infoText->SetText(EnergyRecoveryText());
+}
+
+void UICity::RefreshTaskBtn() {
+    const TaskManager& tasks = TaskManager::Instance();
+    const bool rewarded = tasks.CurTaskStatus() == TaskStatus::Rewarded;
+    viewNode->taskBtn->SetVisible(!rewarded || tasks.HasNextTask());
+
+    const auto& task = DB().TaskDB->GetRow(tasks.CurTaskId());
+    auto& summary = Of<FGUI::City::FUITaskUnitCom>(viewNode->taskBtn->Get("taskCom"));
+    summary.nameText->SetText(task.name());
+    summary.introText->SetText(task.info());
+    summary.completeImg->SetVisible(rewarded || tasks.CurTaskStatus() == TaskStatus::Complete);
+}
+
+void UICity::OnGatherBtnClick() {
+    ProduceManager::Instance().GetGather();
+    RefreshGatherBtn();
+}
+
+void UICity::OnImmulateBtnClick() {
+    ProduceManager::Instance().GetImmulate();
+    RefreshImmulateBtn();
+}
+
+void UICity::OnGuideStatusChange(GuideContent guide) {
+    if (gatedButtons_.contains(guide)) {
+        RefreshBtn(guide);
+    }
+    if (guide == GuideContent::LeftSwipeUnlock || guide == GuideContent::RightSwipeUnlock) {
+        freshGuides_.insert(guide);
+        RefreshSwipeHint();
+    }
+}
+
+void UICity::OnOutsideLevelUp(OutsideType type) {
+    if (type == OutsideType::Worker) {
+        RefreshAllocateBtn();
+    }
+}
+
+} // namespace Deepward

@@ -1,0 +1,69 @@
+#include "city/windows/UIRecuit.h"
+
+#include "city/HeroManager.h"
+#include "config/DBManager.h"
+#include "config/HeroDBManager.h"
+#include "config/ItemDBManager.h"
+#include "core/CommonSetting.h"
+#include "core/EventManager.h"
+#include "core/MsgManager.h"
+#include "services/StatSDK.h"
+#include "world/ExploreManager.h"
+#include "world/MapManager.h"
+
+namespace Deepward {
+
+std::string UIRecuit::CostText(int heroId) {
+    return DB().ItemDB->ItemDicToStr(DB().HeroDB->GetNeedItems(heroId));
+}
+
+void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {
+    const HeroDBManager& heroes = *DB().HeroDB;
+    const auto& hero = heroes.GetRow(heroId);
+    const std::string type = heroes.IsHero(hero.pre_hero_id()) ? "训练" : "招募";
+    content.title->SetVar("type", type).FlushVars();
+    content.introText->SetVar("type", type).SetVar("name", hero.name()).FlushVars();
+    content.heroLoader->SetUrl(heroes.GetUrl(heroId));
+    content.levelLoader->SetUrl(heroes.GetLevelUrlTypeTwo(heroId));
+    content.skillText->SetVar("name", hero.skill_name()).FlushVars();
+    content.hpText->SetVar("num", hero.HP()).FlushVars();
+    content.atkText->SetVar("num", hero.ATK()).FlushVars();
+    content.speedText->SetVar("num", hero.SPEED()).FlushVars();
+    content.confirmBtn->TitleLabel().SetVar("cost", CostText(heroId)).FlushVars();
+}
+
+void UIRecuit::Awake(Handle<Node> go) {
+    FUIRecuitUI::Awake(go);
+    recuitCom->confirmBtn->OnClick().Add(this, &UIRecuit::OnConfirmBtnClick);
+    recuitCom->quitBtn->OnClick().Add(this, &FUI::RemoveSelf);
+    recuitCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
+    mask->OnClick().Add(this, &UIRecuit::OnMaskClick);
+}
+
+void UIRecuit::SetHeroId(int id) {
+    heroId = id;
+    Present(*recuitCom, id);
+}
+
+void UIRecuit::OnConfirmBtnClick() {
+    HeroManager& roster = HeroManager::Instance();
+    if (!roster.TryRecuit(heroId, 1)) {
+        MsgManager::Instance().PopupTextTip(CommonSetting::STRING_LACK_OF_ITEM);
+        return;
+    }
+    if (MapManager::Instance().FirstTimeEnter()) {
+        ExploreManager::Instance().SetData(ExploreDataType::Team, {{heroId, roster.GetHero(heroId)}});
+        EventManager::Instance().TriggerEvent(EventEnum::OnRecuitToTeam);
+    }
+    MsgManager::Instance().PopupTextTip(DB().HeroDB->GetRow(heroId).message());
+    RemoveSelf();
+    StatSDK::Instance().Event("DW_recruit_hero_" + std::to_string(heroId));
+}
+
+void UIRecuit::OnMaskClick() {
+    if (MapManager::Instance().Citin()) {
+        RemoveSelf();
+    }
+}
+
+} // namespace Deepward

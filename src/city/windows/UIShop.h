@@ -1,0 +1,38 @@
+#pragma once
+
+#include "city/windows/CostSlot.h"
+#include "city/windows/ItemGrid.h"
+#include "city/windows/PurchaseTips.h"
+#include "ui/bindings/City/FUIShopUI.h"
+
+namespace Deepward {
+
+/// The city's market. A press buys one unit; a long press reveals the buttons that buy in bulk.
+class UIShop : public FGUI::City::FUIShopUI {
+public:
+    void Awake(Handle<Node> go) override;
+    void Dispose() override;
+
+private:
+    void InitList();
+    void AddCom(int goodId);
+    void RefreshCom(int goodId);
+    void SwitchGood(int goodId);
+    void RefreshCount();
+    int SelectedItemId() const;
+
+    void OnUnitBtnClick(int goodId);
+    void OnBuyBtnClick();
+    void OnBuyBtnLongPress();
+    void ComboPurchase(int num);
+    void OnGoodSale(int goodId);
+    void OnGoodDelist(int goodId);
+    void OnItemChange(int itemId);
+
+    int selectedGoodId = 0;
+    ItemGrid grid_;
+    CostSlot price_;
+    PurchaseTips tips_;
+};
+
+} // namespace Deepward
