@@ -5,6 +5,8 @@
 #include "app/save/MainSaveCodec.h"
 #include "app/save/UpdateManager.h"
 #include "city/ProduceManager.h"
+#include "city/windows/UICity.h"
+#include "city/windows/UIOfflineProduce.h"
 #include "config/DBManager.h"
 #include "core/AudioManager.h"
 #include "core/CheatManager.h"
@@ -55,7 +57,11 @@ bool AcceptSave() {
 void GetOfflineProduce() {
     ProduceManager& production = ProduceManager::Instance();
     const ItemDic yield = production.FixedOfflineProduce();
-    production.ActualGetOfflineProduce(yield);
+    if (yield.empty()) {
+        production.ActualGetOfflineProduce(yield);
+    } else {
+        UIManager::Instance().PopupView<UIOfflineProduce>().ShowOfflineProduce(yield);
+    }
 }
 
 } // namespace
@@ -131,6 +137,7 @@ void GameManager::CheckConnection() {
 void GameManager::EnterCity() {
     SaveManager::Instance().ContinueAutoSave();
     ExploreManager::Instance().SendBack(true);
+    UIManager::Instance().ShowView<UICity>();
     MapManager::Instance().ExecuteOnSetPlayerCanMove(false);
     AudioManager::Instance().SwitchBgm(Bgm::City);
     FinishEntering();
@@ -166,7 +173,9 @@ void GameManager::OnApplicationPause(bool paused) {
     }
     Log::Info("On Pause  {}", paused ? "True" : "False");
 
-    if (MapManager::Instance().Citin()) {
+    // An offline yield that is still on offer would be paid twice if production resumed.
+    const bool yieldOnOffer(UIManager::Instance().TryGetView<UIOfflineProduce>());
+    if (MapManager::Instance().Citin() && (paused || !yieldOnOffer)) {
         ProduceManager::Instance().SetOnlineStatus(!paused, true);
     }
 }

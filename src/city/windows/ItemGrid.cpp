@@ -15,6 +15,7 @@ void ItemGrid::Bind(List& list, const Callback<int>& onClick) {
 
 void ItemGrid::Insert(int index, int id, const std::string& icon, const std::string& caption) {
     Node& cell = list_->InsertItemFromPool(index);
+    cell.SetName(std::to_string(id));
     ids_.insert(ids_.begin() + index, id);
     cell.OnClick().Set(&cell, [onClick = onClick_, id] { onClick(id); });
 

@@ -166,7 +166,7 @@ void UICity::RefreshTaskBtn() {
     const auto& task = DB().TaskDB->GetRow(tasks.CurTaskId());
     auto& summary = Of<FGUI::City::FUITaskUnitCom>(viewNode->taskBtn->Get("taskCom"));
     summary.nameText->SetText(task.name());
-    summary.introText->SetText(task.info());
+    summary.self->Get<Label>("introText").SetText(task.info());
     summary.completeImg->SetVisible(rewarded || tasks.CurTaskStatus() == TaskStatus::Complete);
 }
 

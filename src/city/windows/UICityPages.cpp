@@ -44,8 +44,8 @@ void UICity::InitPages() {
         gesture.onAction.Set(this, [this, &gesture] { OnSwipe(gesture); });
     }
     // The arrows do what a swipe does, for a mouse and a keyboard.
-    Gate(*viewNode->rightPageBtn, GuideToReach(MidCtrl::Right), {this, [this] { SwitchMidNode(MidCtrl::Right); }});
-    Gate(*viewNode->leftPageBtn, GuideToReach(MidCtrl::Left), {this, [this] { SwitchMidNode(MidCtrl::Left); }});
+    Gate(viewNode->self->Get<Button>("rightPageBtn"), GuideToReach(MidCtrl::Right), {this, [this] { SwitchMidNode(MidCtrl::Right); }});
+    Gate(viewNode->self->Get<Button>("leftPageBtn"), GuideToReach(MidCtrl::Left), {this, [this] { SwitchMidNode(MidCtrl::Left); }});
     ShowPage(MidCtrl::Left);
 }
 

@@ -118,8 +118,8 @@ void UIConstruct::RefreshSelectedBuildCom() {
     const bool unlocked = city.IsUnlocked(selectedBuildingId);
     const bool built = city.HasConstructed(selectedBuildingId);
     constructCom->constructBtn->SetVisible(unlocked && !built);
-    constructCom->lockedText->SetVisible(!unlocked);
-    constructCom->builtText->SetVisible(built);
+    constructCom->self->Get("lockedText").SetVisible(!unlocked);
+    constructCom->self->Get("builtText").SetVisible(built);
 }
 
 void UIConstruct::OnBuildBtnClick(int cellId) {

@@ -36,7 +36,7 @@ void UIProduceBottom::RefreshList() {
         cell.countText->SetColor(change > 0 ? GAIN_COLOR : LOSS_COLOR);
         idle = idle && change == 0;
     }
-    emptyText->SetVisible(idle);
+    self->Get("emptyText").SetVisible(idle);
 }
 
 } // namespace Deepward

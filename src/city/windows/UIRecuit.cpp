@@ -7,6 +7,7 @@
 #include "core/CommonSetting.h"
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
+#include "platform/ui/Loader.h"
 #include "services/StatSDK.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
@@ -23,8 +24,8 @@ void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {
     const std::string type = heroes.IsHero(hero.pre_hero_id()) ? "训练" : "招募";
     content.title->SetVar("type", type).FlushVars();
     content.introText->SetVar("type", type).SetVar("name", hero.name()).FlushVars();
-    content.heroLoader->SetUrl(heroes.GetUrl(heroId));
-    content.levelLoader->SetUrl(heroes.GetLevelUrlTypeTwo(heroId));
+    content.self->Get<Loader>("heroLoader").SetUrl(heroes.GetUrl(heroId));
+    content.self->Get<Loader>("levelLoader").SetUrl(heroes.GetLevelUrlTypeTwo(heroId));
     content.skillText->SetVar("name", hero.skill_name()).FlushVars();
     content.hpText->SetVar("num", hero.HP()).FlushVars();
     content.atkText->SetVar("num", hero.ATK()).FlushVars();

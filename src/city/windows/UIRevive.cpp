@@ -6,6 +6,7 @@
 #include "config/ItemIds.h"
 #include "core/CommonSetting.h"
 #include "core/MsgManager.h"
+#include "platform/ui/Loader.h"
 #include "services/StatSDK.h"
 #include "ui/UIManager.h"
 #include "world/ExploreManager.h"
@@ -23,7 +24,7 @@ void UIRevive::Awake(Handle<Node> go) {
 void UIRevive::SetHeroId(int id) {
     heroId = id;
     const HeroDBManager& heroes = *DB().HeroDB;
-    revivePointCom->heroLoader->SetUrl(heroes.GetUrl(id));
+    revivePointCom->self->Get<Loader>("heroLoader").SetUrl(heroes.GetUrl(id));
     revivePointCom->infoText->SetVar("name", heroes.GetName(id)).FlushVars();
     Label& price = revivePointCom->reviveBtn->TitleLabel();
     price.SetVar("count", heroes.GetReviveCost(id));

@@ -41,7 +41,7 @@ void UITemple::RefreshCom(int heroId) {
     const ExploreManager& party = ExploreManager::Instance();
     Node& row = templeCom->heroList->ChildAt(PlaceOf(heroId, party.SortedDead()));
     HeroCell::ShowCount(row, Counts::Of(party.Dead(), heroId));
-    templeCom->emptyText->SetVisible(Counts::Sum(party.Dead()) == 0);
+    templeCom->self->Get("emptyText").SetVisible(Counts::Sum(party.Dead()) == 0);
 }
 
 void UITemple::RefreshCountText() {
