@@ -25,9 +25,11 @@ void BuildingButtons::Init(const Object& page, std::vector<Building> buildings) 
         Refresh(building);
     }
     EventManager& bus = EventManager::Instance();
-    bus.AddEventListener(EventEnum::OnGuideStatusChange,
+    bus.AddEventListener(
+        EventEnum::OnGuideStatusChange,
         Callback<GuideContent>(&page, [this](GuideContent guide) { OnGuideStatusChange(guide); }));
-    bus.AddEventListener(EventEnum::OnNewRedDotRecordChange,
+    bus.AddEventListener(
+        EventEnum::OnNewRedDotRecordChange,
         Callback<RedDotType>(&page, [this](RedDotType type) { OnNewRedDotRecordChange(type); }));
 }
 

@@ -9,15 +9,15 @@
 namespace Deepward {
 
 void CostSlot::Show(int itemId, int count) {
-    const ItemDBManager& items = *DB().ItemDB;
-    const bool used = count > 0 && items.IsItem(itemId);
+    const auto& items = DB().ItemDB;
+    const bool used = count > 0 && items->IsItem(itemId);
     itemId_ = itemId;
     count_ = count;
     unit_->SetVisible(used);
     text_->SetVisible(used);
     if (used) {
-        unit_->itemLoader->SetUrl(items.GetUrl(itemId));
-        unit_->countText->SetText(items.GetName(itemId));
+        unit_->itemLoader->SetUrl(items->GetUrl(itemId));
+        unit_->countText->SetText(items->GetName(itemId));
         OnItemChange(itemId);
     }
 }

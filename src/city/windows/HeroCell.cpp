@@ -17,8 +17,8 @@ std::string ExtraSkillName(const ConfigRecords::HeroDB& hero) {
 } // namespace
 
 void Show(Node& row, int heroId) {
-    const HeroDBManager& heroes = *DB().HeroDB;
-    const auto& hero = heroes.GetRow(heroId);
+    const auto& heroes = DB().HeroDB;
+    const auto& hero = heroes->GetRow(heroId);
     const Node& heroCom = row.Get("heroCom");
     heroCom.Get<Label>("nameText").SetText(hero.name());
     heroCom.Get<Label>("skillText").SetText(hero.skill_name());
@@ -26,10 +26,10 @@ void Show(Node& row, int heroId) {
     heroCom.Get<Label>("atkText").SetText(hero.ATK());
     heroCom.Get<Label>("speedText").SetText(hero.SPEED());
     heroCom.Get<Label>("buffText").SetText(ExtraSkillName(hero));
-    heroCom.Get<Loader>("heroLoader").SetUrl(heroes.GetUrl(heroId));
+    heroCom.Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
 
     auto& stars = heroCom.Get<Loader>("levelLoader");
-    stars.SetUrl(heroes.GetLevelUrlTypeTwo(heroId));
+    stars.SetUrl(heroes->GetLevelUrlTypeTwo(heroId));
     stars.SetVisible(!stars.Url().empty());
 }
 

@@ -18,13 +18,13 @@ namespace {
 using FGUI::City::FUIWorkerUnitCom;
 
 void DescribeJob(FUIWorkerUnitCom& row, int workerId) {
-    const WorkerDBManager& jobs = *DB().WorkerDB;
-    row.workerUnitCom->itemLoader->SetUrl(jobs.GetUrl(workerId));
-    row.workerUnitCom->countText->SetText(jobs.GetName(workerId));
+    const auto& jobs = DB().WorkerDB;
+    row.workerUnitCom->itemLoader->SetUrl(jobs->GetUrl(workerId));
+    row.workerUnitCom->countText->SetText(jobs->GetName(workerId));
 
     std::string inputs;
     std::string outputs;
-    for (const auto& [itemId, change] : jobs.GetProduce(workerId)) {
+    for (const auto& [itemId, change] : jobs->GetProduce(workerId)) {
         const std::string& name = DB().ItemDB->GetName(itemId);
         if (change > 0) {
             outputs += fmt::format("{0} +{1}", name, change);
@@ -49,8 +49,10 @@ void UIAllocation::Awake(Handle<Node> go) {
     InitList();
     RefreshWorkerInfo();
     allocationCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
-    allocationCom->resetBtn->OnClick().Add(&WorkerManager::Instance(), &WorkerManager::ResetWorkers);
-    EventManager::Instance().AddEventListener(EventEnum::OnProduceModified, this, &UIAllocation::OnProduceModified);
+    allocationCom->resetBtn->OnClick().Add(&WorkerManager::Instance(),
+                                           &WorkerManager::ResetWorkers);
+    EventManager::Instance().AddEventListener(EventEnum::OnProduceModified, this,
+                                              &UIAllocation::OnProduceModified);
 }
 
 void UIAllocation::InitPlanBtns() {

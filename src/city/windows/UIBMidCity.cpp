@@ -2,10 +2,10 @@
 
 #include "battle/RoleManager.h"
 #include "city/StrengthenManager.h"
+#include "city/windows/Open.h"
 #include "city/windows/UIStrengthen.h"
 #include "city/windows/UITemple.h"
 #include "core/EventManager.h"
-#include "city/windows/Open.h"
 
 namespace Deepward {
 namespace {
@@ -34,8 +34,10 @@ void UIBMidCity::Awake(Handle<Node> go) {
     buildings_.Init(*this, std::move(hill));
 
     EventManager& bus = EventManager::Instance();
-    bus.AddEventListener(EventEnum::OnStrengthenNeedStatusChange, this, &UIBMidCity::OnStrengthenNeedStatusChange);
-    bus.AddEventListener(EventEnum::OnAllocatablePointUse, this, &UIBMidCity::OnAllocatablePointUse);
+    bus.AddEventListener(EventEnum::OnStrengthenNeedStatusChange, this,
+                         &UIBMidCity::OnStrengthenNeedStatusChange);
+    bus.AddEventListener(EventEnum::OnAllocatablePointUse, this,
+                         &UIBMidCity::OnAllocatablePointUse);
     bus.AddEventListener(EventEnum::OnRoleLevelUp, this, &UIBMidCity::RefreshArmamentBtn);
 }
 

@@ -13,7 +13,9 @@ public:
     void Awake(Handle<Node> go) override;
 
 private:
-    void OnStrengthenNeedStatusChange(StrengthenType /*type*/) { buildings_.RefreshBtn(*strengthenBtn); }
+    void OnStrengthenNeedStatusChange(StrengthenType /*type*/) {
+        buildings_.RefreshBtn(*strengthenBtn);
+    }
     void OnAllocatablePointUse(AttributeType /*type*/) { RefreshArmamentBtn(); }
     void RefreshArmamentBtn() { buildings_.RefreshBtn(*armamentBtn); }
 

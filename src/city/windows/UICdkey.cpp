@@ -42,7 +42,10 @@ void UICdkey::OnPosBtnClick() {
         MsgManager::Instance().PopupTextTip("兑换码不可为空");
         return;
     }
-    SelfSDK::Instance().CheckCdKey(code, {this, [this, code](const std::string&, const Json& rewards) { Redeem(code, ReadGift(rewards)); }});
+    SelfSDK::Instance().CheckCdKey(code,
+                                   {this, [this, code](const std::string&, const Json& rewards) {
+                                        Redeem(code, ReadGift(rewards));
+                                    }});
 }
 
 void UICdkey::Redeem(const std::string& code, const Gift& gift) {
@@ -50,7 +53,9 @@ void UICdkey::Redeem(const std::string& code, const Gift& gift) {
         MsgManager::Instance().PopupTextTip("该商品限购次数已用完");
         return;
     }
-    SelfSDK::Instance().UseCdKey(code, {this, [this, gift](const std::string& message, const Json&) { Receive(message, gift); }});
+    SelfSDK::Instance().UseCdKey(
+        code,
+        {this, [this, gift](const std::string& message, const Json&) { Receive(message, gift); }});
 }
 
 void UICdkey::Receive(const std::string& message, const Gift& gift) {

@@ -3,6 +3,7 @@
 #include "city/ProduceManager.h"
 #include "city/TaskManager.h"
 #include "city/WorkerManager.h"
+#include "city/windows/Open.h"
 #include "city/windows/UIAllocation.h"
 #include "city/windows/UIGemShop.h"
 #include "city/windows/UITask.h"
@@ -16,7 +17,6 @@
 #include "core/Utils.h"
 #include "platform/ui/ProgressBar.h"
 #include "services/GlobalData.h"
-#include "city/windows/Open.h"
 #include "ui/bindings/City/FUIEnergyCom.h"
 #include "ui/bindings/City/FUITaskUnitCom.h"
 
@@ -45,8 +45,10 @@ std::string EnergyRecoveryText() {
     if (production.EnergyNum() >= CommonSetting::ENERGY_LIMIT) {
         return "自动恢复已达到上限";
     }
-    const DateTime now = DateTime::FromUnix(static_cast<double>(GlobalData::Instance().GetServerTimeStamp()));
-    const double left = CommonSetting::ENERGY_RECOVER_INTERVAL_SEC - now.SecondsSince(production.LastEnergyRecoverDateTime());
+    const DateTime now =
+        DateTime::FromUnix(static_cast<double>(GlobalData::Instance().GetServerTimeStamp()));
+    const double left = CommonSetting::ENERGY_RECOVER_INTERVAL_SEC -
+                        now.SecondsSince(production.LastEnergyRecoverDateTime());
     return "将在" + Utils::MinuteTimeToStr(static_cast<int>(std::max(left, 0.0))) + "后恢复1体力";
 }
 
@@ -140,11 +142,13 @@ void UICity::RefreshProduceText() {
 }
 
 void UICity::RefreshGatherBtn() {
-    ShowCooldown(*viewNode->gatherBtn, "gatherProgressBar", ProduceManager::Instance().GatherCooldown(), CommonSetting::GATHER_INTERVAL);
+    ShowCooldown(*viewNode->gatherBtn, "gatherProgressBar",
+                 ProduceManager::Instance().GatherCooldown(), CommonSetting::GATHER_INTERVAL);
 }
 
 void UICity::RefreshImmulateBtn() {
-    ShowCooldown(*viewNode->immulateBtn, "immulateProgressBar", ProduceManager::Instance().ImmulateCooldown(), CommonSetting::IMMULATE_INTERVAL);
+    ShowCooldown(*viewNode->immulateBtn, "immulateProgressBar",
+                 ProduceManager::Instance().ImmulateCooldown(), CommonSetting::IMMULATE_INTERVAL);
 }
 
 void UICity::RefreshAllocateBtn() {
@@ -154,7 +158,9 @@ void UICity::RefreshAllocateBtn() {
 
 void UICity::RefreshEnergyBtn() {
     auto& energy = Of<FGUI::City::FUIEnergyCom>(viewNode->energyBtn->Get("energyCom"));
-    energy.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]", ProduceManager::Instance().EnergyNum(), CommonSetting::ENERGY_LIMIT));
+    energy.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]",
+                                          ProduceManager::Instance().EnergyNum(),
+                                          CommonSetting::ENERGY_LIMIT));
     energy.infoText->SetText(EnergyRecoveryText());
 }
 

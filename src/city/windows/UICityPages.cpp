@@ -16,7 +16,8 @@ namespace {
 
 /// The finger moves against the page that it brings in.
 GuideContent GuideToReach(UICity::MidCtrl page) {
-    return page == UICity::MidCtrl::Right ? GuideContent::LeftSwipeUnlock : GuideContent::RightSwipeUnlock;
+    return page == UICity::MidCtrl::Right ? GuideContent::LeftSwipeUnlock
+                                          : GuideContent::RightSwipeUnlock;
 }
 
 } // namespace
@@ -44,8 +45,10 @@ void UICity::InitPages() {
         gesture.onAction.Set(this, [this, &gesture] { OnSwipe(gesture); });
     }
     // The arrows do what a swipe does, for a mouse and a keyboard.
-    Gate(viewNode->self->Get<Button>("rightPageBtn"), GuideToReach(MidCtrl::Right), {this, [this] { SwitchMidNode(MidCtrl::Right); }});
-    Gate(viewNode->self->Get<Button>("leftPageBtn"), GuideToReach(MidCtrl::Left), {this, [this] { SwitchMidNode(MidCtrl::Left); }});
+    Gate(viewNode->self->Get<Button>("rightPageBtn"), GuideToReach(MidCtrl::Right),
+         {this, [this] { SwitchMidNode(MidCtrl::Right); }});
+    Gate(viewNode->self->Get<Button>("leftPageBtn"), GuideToReach(MidCtrl::Left),
+         {this, [this] { SwitchMidNode(MidCtrl::Left); }});
     ShowPage(MidCtrl::Left);
 }
 

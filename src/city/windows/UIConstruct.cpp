@@ -47,7 +47,8 @@ void UIConstruct::Awake(Handle<Node> go) {
     bus.AddEventListener(EventEnum::OnBuildingUnlock, this, &UIConstruct::OnBuildingUnlock);
     bus.AddEventListener(EventEnum::OnConstruct, this, &UIConstruct::OnConstruct);
     bus.AddEventListener(EventEnum::OnItemChange, this, &UIConstruct::OnItemChange);
-    bus.AddEventListener(EventEnum::OnBuildingRequireStatusChange, this, &UIConstruct::OnBuildingRequireStatusChange);
+    bus.AddEventListener(EventEnum::OnBuildingRequireStatusChange, this,
+                         &UIConstruct::OnBuildingRequireStatusChange);
 }
 
 void UIConstruct::Dispose() {
@@ -104,12 +105,14 @@ void UIConstruct::SwitchBuild(int buildingId) {
 
 void UIConstruct::RefreshSelectedBuildCom() {
     const BuildManager& city = BuildManager::Instance();
-    const BuildingDBManager& buildings = *DB().BuildingDB;
-    const auto& row = buildings.GetRow(selectedBuildingId);
-    constructCom->nameText->SetText(buildings.IsHouse(selectedBuildingId)
-            ? fmt::format("{0}(Lv.{1})", row.name(), city.DisplayedHouseInfo().level) : row.name());
+    const auto& buildings = DB().BuildingDB;
+    const auto& row = buildings->GetRow(selectedBuildingId);
+    constructCom->nameText->SetText(
+        buildings->IsHouse(selectedBuildingId)
+            ? fmt::format("{0}(Lv.{1})", row.name(), city.DisplayedHouseInfo().level)
+            : row.name());
     constructCom->introText->SetText(row.desc());
-    constructCom->buildLoader->SetUrl(buildings.GetUrl(selectedBuildingId));
+    constructCom->buildLoader->SetUrl(buildings->GetUrl(selectedBuildingId));
     materials_[0].Show(row.need1(), row.need1_num());
     materials_[1].Show(row.need2(), row.need2_num());
     materials_[2].Show(row.need3(), row.need3_num());

@@ -69,16 +69,17 @@ void UICraft::SwitchCraft(int craftId) {
 }
 
 void UICraft::RefreshCraftInfo() {
-    const ItemDBManager& items = *DB().ItemDB;
-    craftCom->nameText->SetText(items.GetName(selectedCraftId));
-    craftCom->introText->SetText(items.GetRow(selectedCraftId).desc());
-    craftCom->craftLoader->SetUrl(items.GetUrl(selectedCraftId));
+    const auto& items = DB().ItemDB;
+    craftCom->nameText->SetText(items->GetName(selectedCraftId));
+    craftCom->introText->SetText(items->GetRow(selectedCraftId).desc());
+    craftCom->craftLoader->SetUrl(items->GetUrl(selectedCraftId));
     RefreshCount();
-    ShowMaterials(items.GetMaterial(selectedCraftId));
+    ShowMaterials(items->GetMaterial(selectedCraftId));
 }
 
 void UICraft::RefreshCount() {
-    craftCom->countText->SetVar("count", StoreManager::Instance().GetItem(selectedCraftId)).FlushVars();
+    craftCom->countText->SetVar("count", StoreManager::Instance().GetItem(selectedCraftId))
+        .FlushVars();
 }
 
 void UICraft::ShowMaterials(const ItemDic& materials) {

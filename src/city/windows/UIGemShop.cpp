@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Deepward {
 namespace {
@@ -99,7 +100,8 @@ void UIGemShop::StoreGetListCallback(const Json& list, const std::string& /*help
     Timers::AddUpdate({this, &UIGemShop::RefreshGiftCooldowns});
 }
 
-UIGemShop::UnitCom& UIGemShop::AddUnitCom(const std::string& stage, const std::string& title, const std::string& image) {
+UIGemShop::UnitCom& UIGemShop::AddUnitCom(const std::string& stage, const std::string& title,
+                                          const std::string& image) {
     auto& cell = Of<UnitCom>(groupDic.at(stage)->AddItemFromPool());
     auto& unit = Of<FGUI::City::FUIItemUnitComWithDot>(cell.itemBtn->Get("itemCom"));
     unit.redDot->SetVisible(false);
@@ -121,7 +123,8 @@ void UIGemShop::AddGift(const IAP_STRUCT& gift) {
 
 void UIGemShop::AddGood(const GEM_SHOP_STRUCT& good) {
     UnitCom& cell = AddUnitCom(good.stage, good.desc, good.image);
-    cell.self->OnClick().Set(this, [good] { UIManager::Instance().PopupView<UIPurchaseSecondary>().SetGoodData(good); });
+    cell.self->OnClick().Set(
+        this, [good] { UIManager::Instance().PopupView<UIPurchaseSecondary>().SetGoodData(good); });
     goodCells_.emplace_back(good, cell);
 }
 
@@ -131,7 +134,8 @@ void UIGemShop::RefreshGoods() {
         const bool purchasable = GemCatalogue::IsPurchasable(good);
         cell->SetVisible(catalogue_.IsListed(good));
         cell->img->SetGrayed(!purchasable);
-        cell->priceText->SetText(purchasable ? fmt::format("{0}{1}", good.price, gemName) : "已拥有");
+        cell->priceText->SetText(purchasable ? fmt::format("{0}{1}", good.price, gemName)
+                                             : "已拥有");
     }
 }
 
@@ -165,9 +169,9 @@ void UIGemShop::ApplyToGetFreeGem(const IAP_STRUCT& gift) {
 
 void UIGemShop::ApplyToGetAdGem(const IAP_STRUCT& gift) {
     const Action play{this, [this, gift] {
-        curGift = gift;
-        ShowAd();
-    }};
+                          curGift = gift;
+                          ShowAd();
+                      }};
     if (gift.limit > 0) {
         IfClaimable(gift, play);
     } else {
@@ -188,7 +192,8 @@ void UIGemShop::IfClaimable(const IAP_STRUCT& gift, const Action& claim) {
 
 void UIGemShop::ShowAd() {
     AdSDKManager& ads = AdSDKManager::Instance();
-    ads.Show(ads.AD_VIDEO, {this, &UIGemShop::ShowAdCallback}, "DW_GemShopAd_" + std::to_string(curGift.id));
+    ads.Show(ads.AD_VIDEO, {this, &UIGemShop::ShowAdCallback},
+             "DW_GemShopAd_" + std::to_string(curGift.id));
 }
 
 void UIGemShop::ShowAdCallback(bool /*isRewarded*/) {

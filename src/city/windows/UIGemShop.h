@@ -17,7 +17,8 @@ private:
 
     void InitGroups();
     void StoreGetListCallback(const Json& list, const std::string& help);
-    UnitCom& AddUnitCom(const std::string& stage, const std::string& title, const std::string& image);
+    UnitCom& AddUnitCom(const std::string& stage, const std::string& title,
+                        const std::string& image);
     void AddGift(const IAP_STRUCT& gift);
     void AddGood(const GEM_SHOP_STRUCT& good);
     void RefreshGoods();

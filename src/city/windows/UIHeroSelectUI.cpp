@@ -20,12 +20,14 @@ void UIHeroSelectUI::SetHeroId(int heroId) {
     heroSelectCom->heroSelectList->RemoveChildrenToPool();
     for (const int upgrade : upgradedHeroes) {
         AddChoice(DB().HeroDB->GetName(upgrade) + "（" + UIRecuit::CostText(upgrade) + "）",
-                  DB().HeroDB->GetUrl(upgrade), {this, [this, upgrade] { ChooseUpgrade(upgrade); }});
+                  DB().HeroDB->GetUrl(upgrade),
+                  {this, [this, upgrade] { ChooseUpgrade(upgrade); }});
     }
     AddChoice("离开", "", {this, &FUI::RemoveSelf});
 }
 
-void UIHeroSelectUI::AddChoice(const std::string& title, const std::string& icon, const Action& onClick) {
+void UIHeroSelectUI::AddChoice(const std::string& title, const std::string& icon,
+                               const Action& onClick) {
     auto& button = heroSelectCom->heroSelectList->AddItemFromPool().To<Button>();
     button.SetTitle(title);
     button.SetIcon(icon);

@@ -57,14 +57,16 @@ void UIOfflineProduce::ShowTimeAway() {
     const std::string awayText = HoursAndMinutes(away);
     offlineCom->timeText->SetText("离线时间" + (awayText.empty() ? "0分钟" : awayText));
 
-    const std::int64_t cap = Counts::Times(OutsideManager::Instance().GetOpenMax(OutsideType::Offline), HOUR);
+    const std::int64_t cap =
+        Counts::Times(OutsideManager::Instance().GetOpenMax(OutsideType::Offline), HOUR);
     const std::int64_t overflowTime = std::min(cap, away - cap);
     offlineCom->overflowCtrl->SetSelectedIndex(overflowTime > 0);
     offlineCom->tipText->SetText("继续获得" + HoursAndMinutes(overflowTime) + "的限时补偿");
 }
 
 void UIOfflineProduce::AddCom(int itemId, int count) {
-    auto& cell = Of<FGUI::City::FUIItemUnitComForPurchase>(offlineCom->produceList->AddItemFromPool());
+    auto& cell =
+        Of<FGUI::City::FUIItemUnitComForPurchase>(offlineCom->produceList->AddItemFromPool());
     cell.img->SetVisible(false);
     cell.priceText->SetText(fmt::format("×{0}", count));
     cell.priceText->SetColor(COUNT_COLOR);
@@ -84,12 +86,14 @@ void UIOfflineProduce::OnPosBtnClick() {
 void UIOfflineProduce::ShowAd() {
     AdSDKManager& ads = AdSDKManager::Instance();
     ads.Show(ads.AD_VIDEO, {this, &UIOfflineProduce::ShowAdCallback},
-             "DW_OfflineProduceAd_" + std::to_string(CommonSetting::OFFLINE_PRODUCE_INCREACE_GEM_SHOP_ID));
+             "DW_OfflineProduceAd_" +
+                 std::to_string(CommonSetting::OFFLINE_PRODUCE_INCREACE_GEM_SHOP_ID));
 }
 
 void UIOfflineProduce::ShowAdCallback(bool /*isRewarded*/) {
     StatSDK::Instance().Event("DW_double");
-    produce = ProduceManager::Instance().GetOverflowOfflineProduce(CommonSetting::OFFLINE_PRODUCE_OVERFLOW_MULTIPLIER);
+    produce = ProduceManager::Instance().GetOverflowOfflineProduce(
+        CommonSetting::OFFLINE_PRODUCE_OVERFLOW_MULTIPLIER);
     OnPosBtnClick();
     StatSDK::Instance().Event("DW_double_get");
 }

@@ -19,7 +19,8 @@ constexpr Color LOSS_COLOR = Color::Hex(0xF0655A);
 void UIProduceBottom::Awake(Handle<Node> go) {
     FUIProduceBottomUI::Awake(go);
     RefreshList();
-    EventManager::Instance().AddEventListener(EventEnum::OnProduceModified, this, &UIProduceBottom::OnProduceModified);
+    EventManager::Instance().AddEventListener(EventEnum::OnProduceModified, this,
+                                              &UIProduceBottom::OnProduceModified);
 }
 
 void UIProduceBottom::RefreshList() {

@@ -28,7 +28,8 @@ void UIPurchaseSecondary::SetGoodData(const GEM_SHOP_STRUCT& good) {
     data = good;
     auto& content = *purchaseSecondaryCom;
     content.nameText->SetText(good.desc);
-    content.priceText->SetText(fmt::format("价格：{0}{1}", good.price, DB().ItemDB->GetName(ItemIds::GEM)));
+    content.priceText->SetText(
+        fmt::format("价格：{0}{1}", good.price, DB().ItemDB->GetName(ItemIds::GEM)));
     content.infoText->SetText(good.extra1);
     content.introText->SetText(good.extra2);
     content.itemCom->itemLoader->SetUrl(IconUrl(good.image));
@@ -47,7 +48,8 @@ void UIPurchaseSecondary::OnPosBtnClick() {
     if (GlobalData::Instance().GEM >= data.price) {
         SelfSDK::Instance().StoreBuy(data.id, {this, &UIPurchaseSecondary::OnBought});
     } else if (std::exchange(lastPurchaseSuccess, false)) {
-        MsgManager::Instance().PopupTextTip("购买失败，" + DB().ItemDB->GetName(ItemIds::GEM) + "不足");
+        MsgManager::Instance().PopupTextTip("购买失败，" + DB().ItemDB->GetName(ItemIds::GEM) +
+                                            "不足");
     }
 }
 

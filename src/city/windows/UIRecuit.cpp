@@ -19,13 +19,13 @@ std::string UIRecuit::CostText(int heroId) {
 }
 
 void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {
-    const HeroDBManager& heroes = *DB().HeroDB;
-    const auto& hero = heroes.GetRow(heroId);
-    const std::string type = heroes.IsHero(hero.pre_hero_id()) ? "训练" : "招募";
+    const auto& heroes = DB().HeroDB;
+    const auto& hero = heroes->GetRow(heroId);
+    const std::string type = heroes->IsHero(hero.pre_hero_id()) ? "训练" : "招募";
     content.title->SetVar("type", type).FlushVars();
     content.introText->SetVar("type", type).SetVar("name", hero.name()).FlushVars();
-    content.self->Get<Loader>("heroLoader").SetUrl(heroes.GetUrl(heroId));
-    content.self->Get<Loader>("levelLoader").SetUrl(heroes.GetLevelUrlTypeTwo(heroId));
+    content.self->Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
+    content.self->Get<Loader>("levelLoader").SetUrl(heroes->GetLevelUrlTypeTwo(heroId));
     content.skillText->SetVar("name", hero.skill_name()).FlushVars();
     content.hpText->SetVar("num", hero.HP()).FlushVars();
     content.atkText->SetVar("num", hero.ATK()).FlushVars();
@@ -53,7 +53,8 @@ void UIRecuit::OnConfirmBtnClick() {
         return;
     }
     if (MapManager::Instance().FirstTimeEnter()) {
-        ExploreManager::Instance().SetData(ExploreDataType::Team, {{heroId, roster.GetHero(heroId)}});
+        ExploreManager::Instance().SetData(ExploreDataType::Team,
+                                           {{heroId, roster.GetHero(heroId)}});
         EventManager::Instance().TriggerEvent(EventEnum::OnRecuitToTeam);
     }
     MsgManager::Instance().PopupTextTip(DB().HeroDB->GetRow(heroId).message());

@@ -23,11 +23,11 @@ void UIRevive::Awake(Handle<Node> go) {
 
 void UIRevive::SetHeroId(int id) {
     heroId = id;
-    const HeroDBManager& heroes = *DB().HeroDB;
-    revivePointCom->self->Get<Loader>("heroLoader").SetUrl(heroes.GetUrl(id));
-    revivePointCom->infoText->SetVar("name", heroes.GetName(id)).FlushVars();
+    const auto& heroes = DB().HeroDB;
+    revivePointCom->self->Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(id));
+    revivePointCom->infoText->SetVar("name", heroes->GetName(id)).FlushVars();
     Label& price = revivePointCom->reviveBtn->TitleLabel();
-    price.SetVar("count", heroes.GetReviveCost(id));
+    price.SetVar("count", heroes->GetReviveCost(id));
     price.SetVar("name", DB().ItemDB->GetName(ItemIds::REVIVE_MATERIAL)).FlushVars();
 }
 
@@ -52,7 +52,8 @@ void UIRevive::OnBuryBtnClick() {
 void UIRevive::Bury() {
     if (ExploreManager::Instance().TryBuryDead(heroId, 1)) {
         StatSDK::Instance().Event("DW_bury_" + std::to_string(heroId));
-        MsgManager::Instance().PopupItemTip(ItemIds::BURY_REWARD, DB().HeroDB->GetBuryReward(heroId));
+        MsgManager::Instance().PopupItemTip(ItemIds::BURY_REWARD,
+                                            DB().HeroDB->GetBuryReward(heroId));
         RemoveSelf();
     }
 }

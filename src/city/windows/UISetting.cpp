@@ -43,7 +43,8 @@ void Restore(const std::string& saveText) {
 }
 
 void ShowCloudHelp() {
-    UIManager::Instance().PopupView<UIIntroductory>().SetIntroductory("云存档功能须知", CommonSetting::INTRODUCTORY_CLOUD_ARCHIVE);
+    UIManager::Instance().PopupView<UIIntroductory>().SetIntroductory(
+        "云存档功能须知", CommonSetting::INTRODUCTORY_CLOUD_ARCHIVE);
 }
 
 } // namespace
@@ -59,7 +60,8 @@ void UISetting::Awake(Handle<Node> go) {
     mask->OnClick().Add(this, &FUI::RemoveSelf);
 
     const int uid = GlobalData::Instance().uid;
-    settingCom->infoText->SetText(uid != 0 ? fmt::format("当前登录账号ID【{0}】", uid) : "当前未登录");
+    settingCom->infoText->SetText(uid != 0 ? fmt::format("当前登录账号ID【{0}】", uid)
+                                           : "当前未登录");
     ShowPage(MAIN);
 }
 
@@ -104,12 +106,14 @@ void UISetting::OnCdkeyBtnClick() {
 }
 
 void UISetting::OnRestartBtnClick() {
-    UIManager::Instance().Confirm("确认要放弃现有进度，重新开始？", {this, &UISetting::AskForRestartPhrase});
+    UIManager::Instance().Confirm("确认要放弃现有进度，重新开始？",
+                                  {this, &UISetting::AskForRestartPhrase});
 }
 
 void UISetting::AskForRestartPhrase() {
     RemoveSelf();
-    UIManager::Instance().PopupView<UIInputConfirm>().Set("我要重开", "请注意！一旦删档则无法重开", {Unowned, StartOver});
+    UIManager::Instance().PopupView<UIInputConfirm>().Set("我要重开", "请注意！一旦删档则无法重开",
+                                                          {Unowned, StartOver});
 }
 
 void UISetting::OnQuitBtnClick() {
@@ -144,9 +148,12 @@ void UISetting::ShowCloudArchiveInfo(const Json& reply) {
         return;
     }
     const Json& latest = uploads.front();
-    cloudArchiveInfo = {.saveId = latest.at("save_id"), .saveSize = latest.at("save_size"), .time = latest.at("time")};
+    cloudArchiveInfo = {.saveId = latest.at("save_id"),
+                        .saveSize = latest.at("save_size"),
+                        .time = latest.at("time")};
     const DateTime uploaded = DateTime::FromUnix(static_cast<double>(cloudArchiveInfo->time));
-    settingCom->archiveInfoText->SetText(fmt::format("最新上传时间 {0}", uploaded.Format("%Y-%m-%d %H:%M:%S")));
+    settingCom->archiveInfoText->SetText(
+        fmt::format("最新上传时间 {0}", uploaded.Format("%Y-%m-%d %H:%M:%S")));
 }
 
 void UISetting::Upload() {
@@ -157,8 +164,9 @@ void UISetting::Upload() {
         RefreshCloudArchiveInfo(nullptr);
     };
     SelfSDK::Instance().CloudSaveUpload(saves.GetPath(SaveManager::AUTO_SAVE_NAME),
-        saves.LoadRawString(SaveManager::AUTO_SAVE_NAME), MapManager::Instance().GetCurMaxMapId(),
-        metadata.dump(), {this, onUploaded});
+                                        saves.LoadRawString(SaveManager::AUTO_SAVE_NAME),
+                                        MapManager::Instance().GetCurMaxMapId(), metadata.dump(),
+                                        {this, onUploaded});
 }
 
 void UISetting::OnDownloadBtnClick() {
@@ -170,7 +178,8 @@ void UISetting::OnDownloadBtnClick() {
 }
 
 void UISetting::Download() {
-    SelfSDK::Instance().CloudSaveDownload(cloudArchiveInfo.value().saveId, settingCom->inputText->Text(), {this, Restore});
+    SelfSDK::Instance().CloudSaveDownload(cloudArchiveInfo.value().saveId,
+                                          settingCom->inputText->Text(), {this, Restore});
 }
 
 } // namespace Deepward

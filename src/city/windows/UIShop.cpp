@@ -80,7 +80,8 @@ void UIShop::SwitchGood(int goodId) {
 }
 
 void UIShop::RefreshCount() {
-    shopCom->countText->SetVar("count", StoreManager::Instance().GetItem(SelectedItemId())).FlushVars();
+    shopCom->countText->SetVar("count", StoreManager::Instance().GetItem(SelectedItemId()))
+        .FlushVars();
 }
 
 int UIShop::SelectedItemId() const {

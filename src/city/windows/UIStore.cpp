@@ -49,7 +49,8 @@ void UIStore::InitList() {
 }
 
 void UIStore::AddCom(int id) {
-    grid_.Insert(PlaceOf(id, StoreManager::Instance().SortedItems()), id, DB().ItemDB->GetUrl(id), "");
+    grid_.Insert(PlaceOf(id, StoreManager::Instance().SortedItems()), id, DB().ItemDB->GetUrl(id),
+                 "");
 }
 
 void UIStore::RefreshCom(int id) {

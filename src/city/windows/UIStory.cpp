@@ -51,11 +51,13 @@ void UIStory::ShowNextContent() {
     const std::string& content = contentDic.at(++curIndex);
     List& page = *viewNode->storyList;
     if (content.starts_with(PICTURE_PREFIX)) {
-        auto& picture = Of<FGUI::City::FUIStoryImgCom>(page.AddItemFromPool("ui://City/StoryImgCom"));
+        auto& picture =
+            Of<FGUI::City::FUIStoryImgCom>(page.AddItemFromPool("ui://City/StoryImgCom"));
         picture.imgLoader->SetUrl(CityPictureUrl(content));
         picture.show->Play();
     } else {
-        auto& line = Of<FGUI::City::FUIStoryTextCom>(page.AddItemFromPool("ui://City/StoryTextCom"));
+        auto& line =
+            Of<FGUI::City::FUIStoryTextCom>(page.AddItemFromPool("ui://City/StoryTextCom"));
         line.contentText->SetText(content);
         line.show->Play();
     }

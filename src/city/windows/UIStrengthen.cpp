@@ -30,7 +30,8 @@ void UIStrengthen::Awake(Handle<Node> go) {
     strengthenCom->posBtn->OnClick().Add(this, &UIStrengthen::OnPosBtnClick);
     InitList();
     RefreshSelectedCom();
-    EventManager::Instance().AddEventListener(EventEnum::OnStrengthenNeedStatusChange, this, &UIStrengthen::RefreshUnitCom);
+    EventManager::Instance().AddEventListener(EventEnum::OnStrengthenNeedStatusChange, this,
+                                              &UIStrengthen::RefreshUnitCom);
 }
 
 void UIStrengthen::InitList() {
@@ -39,9 +40,9 @@ void UIStrengthen::InitList() {
     title.SetColor(infoTitleColor);
     title.SetText("当前追加属性：");
 
-    const StrengthenDBManager& table = *DB().StrengthenDB;
+    const auto& table = DB().StrengthenDB;
     for (const StrengthenType type : StrengthenManager::TYPES) {
-        grid_.Insert(grid_.Count(), IdOf(type), table.GetUrl(type), table.GetName(type));
+        grid_.Insert(grid_.Count(), IdOf(type), table->GetUrl(type), table->GetName(type));
         RefreshUnitCom(type);
         bottomCom->infoList->AddItemFromPool();
         RefreshBottomInfoCom(type);
@@ -58,22 +59,24 @@ void UIStrengthen::RefreshBottomInfoCom(StrengthenType type) {
     const StrengthenManager& levels = StrengthenManager::Instance();
     Node& line = bottomCom->infoList->ChildAt(grid_.GetIndexById(IdOf(type)) + 1);
     line.SetVisible(levels.GetCurLevel(type) > 0);
-    line.Get<Label>("infoText").SetText(
-        fmt::format("[color={0}]{1}：[/color][color={2}]+{3}[/color]", infoNameColor,
-                    DB().StrengthenDB->GetMsg(type), infoValueColor, levels.GetValue(type)));
+    line.Get<Label>("infoText")
+        .SetText(fmt::format("[color={0}]{1}：[/color][color={2}]+{3}[/color]", infoNameColor,
+                             DB().StrengthenDB->GetMsg(type), infoValueColor,
+                             levels.GetValue(type)));
 }
 
 void UIStrengthen::RefreshSelectedCom() {
-    const StrengthenDBManager& table = *DB().StrengthenDB;
+    const auto& table = DB().StrengthenDB;
     const StrengthenManager& levels = StrengthenManager::Instance();
     const bool atMaximum = levels.IsLevelMax(selectedType_);
     const int shownLevel = levels.GetCurLevel(selectedType_) + (atMaximum ? 0 : 1);
     grid_.MarkSelected(IdOf(selectedType_));
-    strengthenCom->typeLoader->SetUrl(table.GetUrl(selectedType_));
-    strengthenCom->nameText->SetText(fmt::format("{0} Lv.{1}", table.GetName(selectedType_), shownLevel));
-    strengthenCom->introText->SetText(table.GetDesc(selectedType_, shownLevel));
+    strengthenCom->typeLoader->SetUrl(table->GetUrl(selectedType_));
+    strengthenCom->nameText->SetText(
+        fmt::format("{0} Lv.{1}", table->GetName(selectedType_), shownLevel));
+    strengthenCom->introText->SetText(table->GetDesc(selectedType_, shownLevel));
     strengthenCom->posBtn->SetVisible(!atMaximum);
-    cost_.Show(ItemIds::STRENGTHEN_MATERIAL, table.GetNeed(selectedType_, shownLevel));
+    cost_.Show(ItemIds::STRENGTHEN_MATERIAL, table->GetNeed(selectedType_, shownLevel));
 }
 
 void UIStrengthen::OnUnitBtnClick(int typeNumber) {
@@ -88,8 +91,11 @@ void UIStrengthen::OnPosBtnClick() {
         MsgManager::Instance().PopupTextTip("道具不足");
         return;
     }
-    const std::string reached = levels.IsLevelMax(selectedType_) ? "最高级" : fmt::format("{0}级", levels.GetCurLevel(selectedType_));
-    MsgManager::Instance().PopupTextTip("「" + DB().StrengthenDB->GetName(selectedType_) + "」提升至" + reached);
+    const std::string reached = levels.IsLevelMax(selectedType_)
+                                    ? "最高级"
+                                    : fmt::format("{0}级", levels.GetCurLevel(selectedType_));
+    MsgManager::Instance().PopupTextTip("「" + DB().StrengthenDB->GetName(selectedType_) +
+                                        "」提升至" + reached);
     RefreshSelectedCom();
     RefreshUnitCom(selectedType_);
     RefreshBottomInfoCom(selectedType_);

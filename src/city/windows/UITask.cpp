@@ -15,7 +15,8 @@ void UITask::Awake(Handle<Node> go) {
     taskCom->posBtn->OnClick().Add(this, &UITask::OnPosBtnClick);
     taskCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
     mask->OnClick().Add(this, &FUI::RemoveSelf);
-    EventManager::Instance().AddEventListener(EventEnum::OnCurTaskStatusChange, this, &UITask::RefreshCom);
+    EventManager::Instance().AddEventListener(EventEnum::OnCurTaskStatusChange, this,
+                                              &UITask::RefreshCom);
 }
 
 void UITask::RefreshCom() {

@@ -34,7 +34,8 @@ void UITemple::AddCom(int heroId) {
     Node& row = templeCom->heroList->AddItemFromPool();
     HeroCell::Show(row, heroId);
     row.Get<Label>("typeText").SetText("阵亡数：");
-    row.OnClick().Set(this, [heroId] { UIManager::Instance().PopupView<UIRevive>().SetHeroId(heroId); });
+    row.OnClick().Set(this,
+                      [heroId] { UIManager::Instance().PopupView<UIRevive>().SetHeroId(heroId); });
 }
 
 void UITemple::RefreshCom(int heroId) {
@@ -46,7 +47,8 @@ void UITemple::RefreshCom(int heroId) {
 
 void UITemple::RefreshCountText() {
     const int held = StoreManager::Instance().GetItem(ItemIds::REVIVE_MATERIAL);
-    templeCom->countText->SetText(DB().ItemDB->GetName(ItemIds::REVIVE_MATERIAL) + "：" + Utils::SimplifyInt(held));
+    templeCom->countText->SetText(DB().ItemDB->GetName(ItemIds::REVIVE_MATERIAL) + "：" +
+                                  Utils::SimplifyInt(held));
 }
 
 void UITemple::OnItemChange(int itemId) {

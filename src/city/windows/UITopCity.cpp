@@ -1,6 +1,7 @@
 #include "city/windows/UITopCity.h"
 
 #include "city/StoreManager.h"
+#include "city/windows/Open.h"
 #include "city/windows/UIGemShop.h"
 #include "city/windows/UISetting.h"
 #include "config/ItemIds.h"
@@ -11,13 +12,13 @@
 #include "platform/engine/Desktop.h"
 #include "services/GlobalData.h"
 #include "ui/UIHelp.h"
-#include "city/windows/Open.h"
 
 namespace Deepward {
 
 void UITopCity::Awake(Handle<Node> go) {
     FUITopCityUI::Awake(go);
-    const Action openGemShop{this, [] { UIManager::Instance().ShowView<UIGemShop>(LayerEnum::Panel); }};
+    const Action openGemShop{this,
+                             [] { UIManager::Instance().ShowView<UIGemShop>(LayerEnum::Panel); }};
     coinBtn->OnClick().Add(openGemShop);
     gemBtn->OnClick().Add(openGemShop);
     settingBtn->OnClick().Add(this, [] { UIManager::Instance().PopupView<UISetting>(); });
@@ -28,8 +29,10 @@ void UITopCity::Awake(Handle<Node> go) {
     qqCom->self->OnClick().Add(this, &UITopCity::CopyGroupNumber);
 
     RefreshMoney();
-    EventManager::Instance().AddEventListener(EventEnum::OnCoinChange, this, &UITopCity::RefreshMoney);
-    EventManager::Instance().AddEventListener(EventEnum::OnGemChange, this, &UITopCity::RefreshMoney);
+    EventManager::Instance().AddEventListener(EventEnum::OnCoinChange, this,
+                                              &UITopCity::RefreshMoney);
+    EventManager::Instance().AddEventListener(EventEnum::OnGemChange, this,
+                                              &UITopCity::RefreshMoney);
 }
 
 void UITopCity::RefreshMoney() {

@@ -24,7 +24,8 @@ void UITrain::Awake(Handle<Node> go) {
     for (const int heroId : HeroManager::Instance().SortedHeroes()) {
         AddCom(heroId);
     }
-    trainCom->recuitBtn->OnClick().Add(this, [] { UIManager::Instance().PopupView<UIRecuit>().SetHeroId(DEFAULT_RECRUIT); });
+    trainCom->recuitBtn->OnClick().Add(
+        this, [] { UIManager::Instance().PopupView<UIRecuit>().SetHeroId(DEFAULT_RECRUIT); });
     trainCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
     mask->OnClick().Add(this, &FUI::RemoveSelf);
 
@@ -36,12 +37,14 @@ void UITrain::Awake(Handle<Node> go) {
 void UITrain::AddCom(int heroId) {
     Node& row = trainCom->heroList->InsertItemFromPool(GetIndexById(heroId));
     HeroCell::Show(row, heroId);
-    row.OnClick().Set(this, [heroId] { UIManager::Instance().PopupView<UIHeroSelectUI>().SetHeroId(heroId); });
+    row.OnClick().Set(
+        this, [heroId] { UIManager::Instance().PopupView<UIHeroSelectUI>().SetHeroId(heroId); });
     RefreshCom(heroId);
 }
 
 void UITrain::RefreshCom(int heroId) {
-    HeroCell::ShowCount(trainCom->heroList->ChildAt(GetIndexById(heroId)), HeroManager::Instance().GetHero(heroId));
+    HeroCell::ShowCount(trainCom->heroList->ChildAt(GetIndexById(heroId)),
+                        HeroManager::Instance().GetHero(heroId));
 }
 
 void UITrain::OnRecuit(int heroId) {
