@@ -1,24 +1,12 @@
 #include "tower/BagManager.h"
 
 #include "services/EventManager.h"
-#include "services/ReviewSDK.h"
-#include "services/UIManager.h"
 #include "tower/PlayerManager.h"
 #include "tower/TowerSettings.h"
 #include "tower/objects/Item.h"
 #include "tower/rules/ItemId.h"
 #include "tower/save/SaveLoad.h"
 #include "tower/widgets/TowerUi.h"
-
-namespace {
-
-void AskForReview() {
-    UIManager::Instance()->Alert("哇，你的攻击力翻倍了。如果觉得好，请给开发者一个评分吧！谢谢\n" +
-                                     TowerSettings::Get("playerGroupLine"),
-                                 {Unowned, [] { ReviewSDK::Instance().GotoOpenReview(); }}, true);
-}
-
-} // namespace
 
 void BagManager::Init() {
     SetItems(SaveLoad::Instance()->LoadBag());
@@ -43,6 +31,6 @@ void BagManager::Gain(const Item& item, int count) {
         TowerUi::Tip("获得道具 " + item.itemName);
     }
     if (item.ITEMID == ItemId::FIRST_SWORD) {
-        AskForReview();
+        AskForReview(TowerSettings::Get("playerGroupLine"));
     }
 }

@@ -4,7 +4,6 @@
 #include "platform/base/Time.h"
 #include "platform/story/Flowchart.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
 #include "tower/GameManager.h"
 #include "tower/MapManager.h"
 #include "tower/PlayerManager.h"
@@ -24,7 +23,6 @@ constexpr int HIDDEN_LEVEL_MINUTES = 60;
 } // namespace
 
 void DialogManager::AddCommands(StoryCommands& commands) {
-    commands.Add("OpenShop", this, &DialogManager::OpenShop);
     commands.Add("SubPlayerAttribute", this, &DialogManager::SubPlayerAttribute);
     commands.Add("GetPlayerAttribute", this, &DialogManager::GetPlayerAttribute);
     commands.Add("AddPlayerAbility", this, &DialogManager::AddPlayerAbility);
@@ -52,10 +50,6 @@ void DialogManager::Init() {
 
 void DialogManager::Update() {
     spendTime_ += Time::DELTA;
-}
-
-int DialogManager::GiftCount() const {
-    return static_cast<int>(Utils::FlowStringsGetAll(&flowChat(), "Gifts").size());
 }
 
 void DialogManager::OpenShop(int shopId) {

@@ -9,10 +9,9 @@ public:
     void Init();
     /// In seconds.
     float spendTime() const { return static_cast<float>(spendTime_); }
-    int GiftCount() const;
 
     // Commands of the story, beside the shared ones.
-    void OpenShop(int shopId);
+    void OpenShop(int shopId) override;
     void SubPlayerAttribute(const std::string& attribute, int amount);
     int GetPlayerAttribute(const std::string& attribute) const;
     /// The cross's blessing.

@@ -105,6 +105,10 @@ std::string GameManager::ModeLine() const {
     return DIFFICULT == "classic" ? line("经典模式") : DIFFICULT == "easy" ? line("简单模式") : "";
 }
 
+bool GameManager::SaveFile(const std::string& slot) {
+    return SaveLoad::Instance()->SaveFile(slot);
+}
+
 void GameManager::GameWin() {
     TowerUi::Open("Prefabs/UI/GameEnd").Get<Label>("GameObject/attr").SetText(VictoryText());
     if (!DEBUG) {

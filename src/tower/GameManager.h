@@ -9,8 +9,6 @@ public:
     static inline std::string DIFFICULT = "classic";
     /// Set by a cheat in the story: the win is not reported.
     static inline bool DEBUG = false;
-    /// Set before the scene is loaded.
-    static inline bool isNewGame = false;
 
     /// In percent; 0 until the player has chosen.
     int magicModeRate = 0;
@@ -18,6 +16,8 @@ public:
     /// The version and the mode, as the HUD and the ending show them; empty for an unknown mode.
     std::string ModeLine() const;
 
+    const std::string& Difficult() const override { return DIFFICULT; }
+    bool SaveFile(const std::string& slot) override;
     void GameWin();
     void GameOver() override;
 

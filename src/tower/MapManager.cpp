@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "services/EventManager.h"
 #include "services/StatSDK.h"
-#include "tower/BattleManager.h"
 #include "tower/GameManager.h"
 #include "tower/SoundManager.h"
 #include "tower/TilemapManager.h"
@@ -71,13 +70,6 @@ void MapManager::LoadMapSnapshot(int floorNum) {
 
 std::vector<Handle<Monster>> MapManager::GetAllMonsters() const {
     return ActiveIn<Monster>("Monsters");
-}
-
-void MapManager::ShowMonsterCost() const {
-    for (const Handle<Monster>& monster : GetAllMonsters()) {
-        const Forecast forecast = BattleManager::SimpleMonsterCost(*monster, true);
-        monster->UpdateMonsterCost(forecast.cost, forecast.nextATK);
-    }
 }
 
 void MapManager::RefreshMonsterAttr() const {

@@ -18,7 +18,6 @@ public:
     void LoadMapSnapshot(int floorNum) override;
 
     std::vector<Handle<Monster>> GetAllMonsters() const;
-    void ShowMonsterCost() const override;
     /// Rates the monsters anew, in mode "magic" only.
     void RefreshMonsterAttr() const;
     void ReFreshSpecialMonsters() const;

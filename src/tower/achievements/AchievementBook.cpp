@@ -104,6 +104,14 @@ bool AchievementBook::Remove(int id) {
     return _achievements.erase(id) > 0;
 }
 
+void AchievementBook::Apply(std::initializer_list<Rule> rules) {
+    for (const Rule& rule : rules) {
+        if (rule.holds) {
+            Add(rule.id);
+        }
+    }
+}
+
 bool AchievementBook::Grant(int id) {
     if (!config_.contains(id)) {
         Log::Error("成就配置错误，没有该成就，成就ID：{}", id);

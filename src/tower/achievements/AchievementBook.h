@@ -56,10 +56,19 @@ public:
 
     /// Records a known achievement that is not yet earned; no other check, no save, no tip.
     bool DoAdd(int id, DateTime when);
-    bool Remove(int id);
+    virtual bool Remove(int id);
     bool SaveAchievement() const;
 
 protected:
+    struct Rule {
+        bool holds;
+        int id;
+    };
+
+    /// Grants an achievement, unless the running game's mode bars it.
+    virtual bool Add(int id) = 0;
+    /// Adds the achievement of each rule that holds, in order.
+    void Apply(std::initializer_list<Rule> rules);
     /// Earns an achievement now and says so. After a gift only those of exploration can be earned.
     bool Grant(int id);
     /// Whether the running game was started by that version of the application or a later one.

@@ -51,14 +51,6 @@ bool AchievementManager::Add(int id) {
     return (GameManager::DIFFICULT == "classic" || GameManager::DIFFICULT == "magic") && Grant(id);
 }
 
-void AchievementManager::Apply(std::initializer_list<Rule> rules) {
-    for (const Rule& rule : rules) {
-        if (rule.holds) {
-            Add(rule.id);
-        }
-    }
-}
-
 void AchievementManager::OnGainItem(int itemId) {
     const auto completesPair = [itemId](int first, int second) {
         const BagManager& bag = *BagManager::Instance();

@@ -3,8 +3,6 @@
 #include "platform/base/SingletonTemplate.h"
 #include "tower/achievements/AchievementBook.h"
 
-#include <initializer_list>
-
 /// Grants the achievements of the 24-floor tower from what it hears on the bus.
 class AchievementManager : public SingletonTemplate<AchievementManager>, public AchievementBook {
 public:
@@ -14,16 +12,9 @@ public:
     void Dispose() override;
 
     /// False when it is refused: in mode "easy", after a gift, or because it is already earned.
-    bool Add(int id);
+    bool Add(int id) override;
 
 private:
-    struct Rule {
-        bool holds;
-        int id;
-    };
-
-    void Apply(std::initializer_list<Rule> rules);
-
     void OnGainItem(int itemId);
     void OnFloorChanged();
     void OnMonsterDie(int monsterId, const std::string& monsterName, int playerHurt);

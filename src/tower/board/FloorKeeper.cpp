@@ -5,6 +5,7 @@
 #include "services/Utils.h"
 #include "tower/board/BoardGrid.h"
 #include "tower/board/BoardHero.h"
+#include "tower/board/BoardMonster.h"
 #include "tower/widgets/TowerUi.h"
 
 #include <utility>
@@ -15,6 +16,17 @@ Handle<Node> FloorKeeper::Find(const std::string& path) const {
 
 bool FloorKeeper::HasFloor(int floorNum) const {
     return Templates::Exists("res/" + TemplateOf(floorNum));
+}
+
+std::vector<Handle<BoardMonster>> FloorKeeper::ActiveMonsters() const {
+    return ActiveIn<BoardMonster>("Monsters");
+}
+
+void FloorKeeper::ShowMonsterCost() const {
+    for (const Handle<BoardMonster>& monster : ActiveMonsters()) {
+        const Forecast forecast = monster->Predict(true);
+        monster->UpdateMonsterCost(forecast.cost, forecast.nextATK);
+    }
 }
 
 Handle<BoardGrid> FloorKeeper::CurrentGrid() {

@@ -3,6 +3,7 @@
 #include "platform/engine/Singleton.h"
 
 class BoardGrid;
+class BoardMonster;
 
 /// What the map managers of both towers share: the one floor in the scene, its hero, and a second
 /// floor off the screen for the flight window's preview.
@@ -23,7 +24,8 @@ public:
     /// Builds a floor, as it was last left, where the flight window's camera sees it.
     virtual void LoadMapSnapshot(int floorNum) = 0;
     /// Makes or updates the damage label of every monster.
-    virtual void ShowMonsterCost() const = 0;
+    void ShowMonsterCost() const;
+    std::vector<Handle<BoardMonster>> ActiveMonsters() const;
 
     void MovePlayerToStairs(bool upStairs) const;
     void CloseMapSnapshot();

@@ -1,6 +1,8 @@
 #include "tower/board/HeroBag.h"
 
 #include "services/EventManager.h"
+#include "services/ReviewSDK.h"
+#include "services/UIManager.h"
 
 namespace {
 
@@ -33,4 +35,10 @@ bool HeroBag::Decrease(int id, int count) {
 void HeroBag::SetItems(Items items) {
     items_ = std::move(items);
     AnnounceChange();
+}
+
+void HeroBag::AskForReview(const std::string& helpLine) {
+    UIManager::Instance()->Alert("哇，你的攻击力翻倍了。如果觉得好，请给开发者一个评分吧！谢谢\n" +
+                                     helpLine,
+                                 {Unowned, [] { ReviewSDK::Instance().GotoOpenReview(); }}, true);
 }

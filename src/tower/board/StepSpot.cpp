@@ -12,7 +12,7 @@ void StepSpot::OnDestroy() {
 }
 
 void StepSpot::OnStepEnd() {
-    if (GetNode().IsActiveInHierarchy() && BoardHero::StandsOn(GetNode())) {
+    if (IsArmed() && BoardHero::StandsOn(GetNode())) {
         OnHeroArrives();
     }
 }

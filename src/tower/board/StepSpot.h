@@ -9,6 +9,7 @@ protected:
     void OnDestroy() override;
 
     virtual void OnHeroArrives() = 0;
+    virtual bool IsArmed() const { return GetNode().IsActiveInHierarchy(); }
 
 private:
     void OnStepEnd();

@@ -30,6 +30,7 @@ void StoryBridge::Awake() {
 }
 
 void StoryBridge::AddSharedCommands(StoryCommands& commands) {
+    commands.Add("OpenShop", this, &StoryBridge::OpenShop);
     commands.Add("AddItem", this, &StoryBridge::AddItem);
     commands.Add("GetItem", this, &StoryBridge::GetItem);
     commands.Add("AddPlayerAttribute", this, &StoryBridge::AddPlayerAttribute);
@@ -60,6 +61,10 @@ bool StoryBridge::Show(const std::string& blockId, const Action& callback) {
                                           callback();
                                       }});
     return true;
+}
+
+int StoryBridge::GiftCount() const {
+    return static_cast<int>(Utils::FlowStringsGetAll(&flowChat(), "Gifts").size());
 }
 
 void StoryBridge::OnBlockBegin() {

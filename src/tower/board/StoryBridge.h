@@ -14,7 +14,11 @@ public:
     /// Starts a block; false when the story has none of that name.
     bool Show(const std::string& blockId, const Action& callback = {});
 
+    /// How many gifts the player has taken in this game.
+    int GiftCount() const;
+
     // Commands. A path names an object of the current floor; a missing one is only logged.
+    virtual void OpenShop(int shopId) = 0;
     void AddItem(int itemId, int count);
     int GetItem(int itemId) const;
     void AddPlayerAttribute(const std::string& attribute, int amount);

@@ -7,6 +7,14 @@
 /// block or fight that must hold the hero takes one share of it.
 class TowerGame : public Singleton<TowerGame> {
 public:
+    /// Set before either tower's scene is loaded.
+    static inline bool isNewGame = false;
+
+    /// The mode being played, such as "classic".
+    virtual const std::string& Difficult() const = 0;
+    /// Saves the game into a slot. A failure tells the player and gives false.
+    virtual bool SaveFile(const std::string& slot) = 0;
+
     /// False takes a share of the lock, true gives one back.
     void SetPlayerCanMove(bool canMove);
     bool playerCanMove() const { return _playerCanMove == 0; }

@@ -1,11 +1,7 @@
 #include "tower/objects/Monster.h"
 
-#include "platform/base/Log.h"
-#include "platform/engine/Element.h"
 #include "platform/story/Flowchart.h"
-#include "services/BundleManager.h"
 #include "services/EventManager.h"
-#include "services/UIManager.h"
 #include "services/Utils.h"
 #include "tower/BattleManager.h"
 #include "tower/DialogManager.h"
@@ -15,7 +11,6 @@
 #include "tower/objects/BloodSuckingMonster.h"
 #include "tower/objects/MagicMonster.h"
 #include "tower/rules/BossUpgrades.h"
-#include "tower/windows/UIMonsterCost.h"
 
 namespace {
 
@@ -23,27 +18,9 @@ constexpr int LAST_LOWER_FLOOR = 10;
 
 } // namespace
 
-void Monster::Configure(const Element& element) {
-    monsterId = element.Int("monsterId");
-    monsterName = element.Text("monsterName");
-    HP = element.Int("HP", HP);
-    ATK = element.Int("ATK", ATK);
-    DEF = element.Int("DEF", DEF);
-    SPEED = element.Int("SPEED", SPEED);
-    DROP_EXP = element.Int("DROP_EXP", DROP_EXP);
-    DROP_GOLD = element.Int("DROP_GOLD", DROP_GOLD);
-    TRIGGER_EVENT = element.Bool("TRIGGER_EVENT");
-}
-
 void Monster::Awake() {
     MapObject::Awake();
     ReFreshMonsterProperty();
-}
-
-void Monster::OnDisable() {
-    if (monsterCost) {
-        monsterCost->GetNode().Destroy();
-    }
 }
 
 MonsterPowers Monster::Powers() const {
@@ -67,33 +44,8 @@ void Monster::ReFreshMonsterProperty() {
     }
 }
 
-void Monster::ShowAsMagic(Node& picture) {
-    picture.SetTint(
-        Runekeep::BundleManager::LoadMaterial("Materials/MonsterMaterial.mat").tint.value());
-}
-
-void Monster::UpdateMonsterCost(int cost, int nextATK) {
-    if (!monsterCost) {
-        monsterCost = UIMonsterCost::CreateFor(GetNode());
-    }
-    monsterCost->SetNum(cost, nextATK);
-    monsterCost->UpdatePosition(GetNode().WorldPosition());
-}
-
-void Monster::OnCollidedEnter() {
-    Log::Info("Monster OnCollidedEnter , Name: {}", Name());
-    UIManager::Instance()->Confirm("是否要攻击 " + monsterName, {this, &Monster::OnCollided});
-}
-
-void Monster::OnCollided() {
-    if (_checked) {
-        return;
-    }
-    if (BattleManager::SimpleMonsterCost(*this, false).cost < 0) {
-        Refuse("不可战胜该怪");
-    } else {
-        Battle();
-    }
+Forecast Monster::Predict(bool trueCost) const {
+    return BattleManager::SimpleMonsterCost(*this, trueCost);
 }
 
 void Monster::Battle() {
@@ -112,16 +64,7 @@ void Monster::Defeat(int playerHurt) {
     CountFight(playerHurt);
     EventManager::Instance().TriggerEvent("OnMonsterDie", monsterId, monsterName, playerHurt);
 
-    DialogManager& story = *DialogManager::Instance();
-    const std::string name = Name();
-    if (TRIGGER_EVENT && story.Show(name + "_DIE")) {
-        return;
-    }
-    GetNode().Destroy();
-    if (TRIGGER_EVENT) {
-        Log::Info("{}_AFTER_DIE", name);
-        story.Show(name + "_AFTER_DIE");
-    }
+    Die(Name());
 }
 
 void Monster::CountFight(int playerHurt) const {

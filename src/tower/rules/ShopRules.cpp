@@ -66,6 +66,10 @@ bool ShopRules::Trade(const ShopOffer& offer, HeroStats& hero) {
     if (offer.type == Goods::DEF) {
         hero.DEF += offer.num;
     }
+    if (offer.type == Goods::ATK_DEF) {
+        hero.ATK += offer.num;
+        hero.DEF += 2 * offer.num;
+    }
     if (offer.type == Goods::Level) {
         hero.BuyLevels(offer.num);
     }

@@ -8,7 +8,8 @@
 /// One row of a shop. Where a key is paid or received, the number beside it is the key's item id.
 struct ShopOffer {
     enum class Currency { Gold, Exp, Key };
-    enum class Goods { HP, ATK, DEF, Level, Key, Gold };
+    /// ATK_DEF is `num` attack and twice as much defence.
+    enum class Goods { HP, ATK, DEF, ATK_DEF, Level, Key, Gold };
 
     std::string label;
     Currency costType = Currency::Gold;

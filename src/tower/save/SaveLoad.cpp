@@ -9,7 +9,6 @@
 #include "tower/board/BoardHero.h"
 #include "tower/save/FloorRecord.h"
 #include "tower/save/TrySave.h"
-#include "tower/widgets/TowerUi.h"
 
 namespace {
 
@@ -36,13 +35,6 @@ std::map<std::string, StoryValue> StoredVariables(const SaveData& game) {
         }
     }
     return stored;
-}
-
-bool Report(bool saved) {
-    if (!saved) {
-        TowerUi::Tip("存档失败，请检查磁盘空间");
-    }
-    return saved;
 }
 
 } // namespace

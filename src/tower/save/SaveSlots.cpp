@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "tower/rules/HeroStats.h"
 #include "tower/save/TrySave.h"
+#include "tower/widgets/TowerUi.h"
 
 namespace {
 
@@ -103,4 +104,11 @@ bool SaveSlots::SaveSetting(const SaveSettingInfo& info) {
     data.Set("isBattleTipToggle", info.isBattleTipToggle);
     data.Set("showLinjie", info.showLinjie);
     return TrySave([&] { SaveFile(SETTINGS_FILE).Write(data); });
+}
+
+bool SaveSlots::Report(bool saved) {
+    if (!saved) {
+        TowerUi::Tip("存档失败，请检查磁盘空间");
+    }
+    return saved;
 }

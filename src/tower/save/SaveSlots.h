@@ -35,4 +35,8 @@ public:
 
     static SaveSettingInfo LoadSetting();
     static bool SaveSetting(const SaveSettingInfo& info);
+
+protected:
+    /// Tells the player when a game could not be saved.
+    static bool Report(bool saved);
 };

@@ -4,9 +4,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "tower/SoundManager.h"
+#include "tower/board/BoardMonster.h"
 #include "tower/board/HeroAttributes.h"
 #include "tower/board/SimpleFrameAnimation.h"
-#include "tower/objects/Monster.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void ShowFighter(const Node& side, const std::string& name, const Fighter& fight
 
 } // namespace
 
-void UIBattle::SetData(const HeroAttributes& player, const Monster& monster) {
+void UIBattle::SetData(const HeroAttributes& player, const BoardMonster& monster) {
     const Node& enemy = Get("enemy");
     ShowFighter(Get("hero"), player.playerName, player);
     ShowFighter(enemy, monster.monsterName.empty() ? monster.Name() : monster.monsterName, monster);
@@ -35,7 +35,7 @@ void UIBattle::SetData(const HeroAttributes& player, const Monster& monster) {
     if (monster.isMagicAttak()) {
         enemy.Get<Label>("atkTitleText").SetText("<color=red>魔攻</color>");
         enemy.Get<Label>("atkText").SetColor(*Color::Parse("red"));
-        Monster::ShowAsMagic(enemy.Get("avatar"));
+        BoardMonster::ShowAsMagic(enemy.Get("avatar"));
     }
 }
 

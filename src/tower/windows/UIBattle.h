@@ -3,12 +3,12 @@
 #include "platform/engine/Component.h"
 
 class HeroAttributes;
-class Monster;
+class BoardMonster;
 
 /// Shows the two fighters and their strikes. It only draws: BattleManager fights.
 class UIBattle : public Component {
 public:
-    void SetData(const HeroAttributes& player, const Monster& monster);
+    void SetData(const HeroAttributes& player, const BoardMonster& monster);
     void PlayerBeAttacked(int damage, int hp) const { ShowStrike("hero", damage, hp); }
     void MonsterBeAttacked(int damage, int hp) const { ShowStrike("enemy", damage, hp); }
 

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "tower/widgets/TowerWindow.h"
+#include "tower/windows/FlightWindow.h"
 
-#include <optional>
-
-/// Floor flight: the first press on a visited floor shows it, the second goes there.
-class UIFly : public TowerWindow {
+/// Floor flight in the 24-floor tower.
+class UIFly : public FlightWindow {
 public:
     /// The last floor listed; there is no flying to it, or from it on.
     static constexpr int SEALED_FLOOR = 21;
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Button& AddFloorButton(int floorNum);
-    Button& ButtonOf(int floorNum) const;
-    void OnItemClick(int floorNum);
-
-    std::optional<int> selectedNum;
+    std::string RefusalOf(int floorNum) const override;
+    std::string LabelOf(int floorNum) const override;
+    void FlyTo(int floorNum) const override;
 };

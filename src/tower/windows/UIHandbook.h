@@ -1,14 +1,10 @@
 #pragma once
 
-#include "tower/widgets/TowerWindow.h"
+#include "tower/windows/HandbookWindow.h"
 
-class Monster;
-
-/// Lists each kind of monster on the floor with what a fight against it would cost.
-class UIHandbook : public TowerWindow {
+/// The handbook of the 24-floor tower, whose monsters also give experience and may drain life.
+class UIHandbook : public HandbookWindow {
 protected:
-    void Start() override;
-
-private:
-    static void Fill(Node& row, const Monster& monster);
+    std::string GainText(const BoardMonster& monster) const override;
+    std::string DamageWord(const BoardMonster& monster) const override;
 };

@@ -1,36 +1,28 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "tower/windows/TowerHud.h"
 
 /// The HUD of the 24-floor game: the floor, the hero, his keys, and the buttons for every window.
-class UIMain : public Component {
+class UIMain : public TowerHud {
+public:
+    UIMain();
+
 protected:
     void Awake() override;
     void Start() override { RefreshButtonsStatus(); }
-    void OnDestroy() override;
 
 private:
-    void OnFloorChanged();
-    void OnPlayerAttributeChanged();
-    void OnBagChanged();
+    void OnFloorChanged() override;
+    void OnPlayerAttributeChanged() override;
+    void OnBagChanged() override;
     void RedrawAttributes();
-    void RefreshButtonsStatus();
+    void RefreshButtonsStatus() override;
 
-    void Fly();
-    void FlyCallback(bool isRewarded);
-    void ShowMonsterCost() { ShowMonsterCostCallback(true); }
-    void ShowMonsterCostCallback(bool isRewarded);
-    void QuickShop();
-    void Gift();
+    void Fly() override;
+    void QuickShop() override;
+    void Gift() override;
+    void Store() override;
     void Handbook();
-    void FastSave();
-    void FastLoad();
-    void LoadFastSave();
-    void Menu();
-    void Store();
-    void Help();
-    void Achievement();
-    void OnGMClick();
-
-    int gmClickTimes = 0;
+    bool IsReadable(const std::string& slot) const override;
+    void LoadFastSave(const std::string& slot) override;
 };

@@ -1,9 +1,10 @@
 #include "tower/windows/UIQuickShop.h"
 
+#include "platform/base/Strings.h"
+#include "platform/engine/Element.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tower/DialogManager.h"
-#include "tower/rules/ShopRules.h"
+#include "tower/board/StoryBridge.h"
 #include "tower/widgets/TowerUi.h"
 
 namespace {
@@ -12,14 +13,20 @@ constexpr int COLUMNS = 2;
 constexpr Color UNVISITED_COLOR = Color::Hex(0x828282);
 
 bool IsVisited(int shopId) {
-    return DialogManager::Instance()->GetFlowChatBoolariable("Shop" + std::to_string(shopId));
+    return StoryBridge::Instance()->GetFlowChatBoolariable("Shop" + std::to_string(shopId));
 }
 
 } // namespace
 
+void UIQuickShop::Configure(const Element& element) {
+    for (const std::string& id : Strings::Split(element.Text("shop_ids"), ',')) {
+        shop_ids.push_back(Strings::ParseInt(id).value());
+    }
+}
+
 void UIQuickShop::Start() {
     std::vector<Handle<Button>> buttons;
-    for (int shopId = 1; shopId <= ShopRules::SHOP_COUNT; ++shopId) {
+    for (const int shopId : shop_ids) {
         Button& button = Bind("Items/Shop" + std::to_string(shopId) + "_Button",
                               {this, [this, shopId] { OpenShop(shopId); }});
         if (!IsVisited(shopId)) {
@@ -37,7 +44,7 @@ void UIQuickShop::Start() {
 
 void UIQuickShop::OpenShop(int shopId) {
     if (IsVisited(shopId)) {
-        DialogManager::Instance()->OpenShop(shopId);
+        StoryBridge::Instance()->OpenShop(shopId);
         CloseNow();
     } else {
         TowerUi::Tip("需要开启该商店后才能使用");

@@ -3,18 +3,21 @@
 #include "tower/rules/ShopRules.h"
 #include "tower/widgets/TowerWindow.h"
 
-/// A shop of the 24-floor tower. It stays open for further purchases.
+/// A shop of either tower: a list of priced offers. It stays open for further purchases.
 class UIShop : public TowerWindow {
 public:
     /// Add every row first, then call Show.
     void AddButton(const ShopOffer& offer);
-    void Show(const std::string& title);
+    void Show(const std::string& title, const Action& onBought = {});
+    void refreshTitle(const std::string& title) const;
+    void refreshButton(std::size_t index, const ShopOffer& offer);
 
 private:
-    void OnItemClick(const ShopOffer& offer) const;
-    void CountPurchase(ShopOffer::Goods goods) const;
+    void OnItemClick(std::size_t index) const;
     void ShowBalance() const;
 
-    ShopOffer::Currency currency_ = ShopOffer::Currency::Gold;
     std::vector<Handle<Button>> buttons;
+    /// The offer of each button but the last, which leaves.
+    std::vector<ShopOffer> datas;
+    Action buyCallback;
 };
