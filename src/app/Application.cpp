@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/ServiceLink.h"
 #include "boot/BootComponents.h"
+#include "menu/MenuComponents.h"
 #include "platform/engine/Stage.h"
 #include "platform/host/Runtime.h"
 #include "services/ServiceComponents.h"
@@ -26,6 +27,7 @@ Application::~Application() = default;
 void Application::RegisterComponents() {
     Deepward::RegisterMainGameComponents();
     RegisterBootComponents();
+    RegisterMenuComponents();
     RegisterServiceComponents();
     RegisterTowerComponents();
 }

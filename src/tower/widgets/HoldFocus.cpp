@@ -32,6 +32,24 @@ void HoldFocus::GroupButtons(int columns) const {
     }
 }
 
+void HoldFocus::GroupRows(const std::vector<Row>& rows) {
+    buttons.clear();
+    for (int r = 0; r < std::ssize(rows); ++r) {
+        const Row& row = rows[r];
+        for (int i = 0; i < std::ssize(row); ++i) {
+            const auto inRow = [&](int other) -> Handle<Button> {
+                const bool exists = other >= 0 && other < std::ssize(rows);
+                return exists ? rows[other][i * rows[other].size() / row.size()] : nullptr;
+            };
+            row[i]->neighbours = {.up = inRow(r - 1),
+                                  .down = inRow(r + 1),
+                                  .left = i > 0 ? row[i - 1] : nullptr,
+                                  .right = i + 1 < std::ssize(row) ? row[i + 1] : nullptr};
+            buttons.push_back(row[i]);
+        }
+    }
+}
+
 void HoldFocus::Select(Handle<Button> button) {
     selectedButton = button;
     Focus::Select(button);

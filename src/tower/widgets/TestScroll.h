@@ -8,6 +8,7 @@ public:
     void Configure(const Element& element) override;
 
 protected:
+    void OnEnable() override { progress_ = 0; }
     void FixedUpdate() override;
 
 private:

@@ -6,6 +6,8 @@
 #include "tower/widgets/HoldFocus.h"
 #include "tower/widgets/UIController.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float OPEN_SECONDS = 0.25F;
@@ -26,13 +28,44 @@ void TowerWindow::RaisePad() {
     }
 }
 
-HoldFocus& TowerWindow::FocusOn(const std::vector<Handle<Button>>& buttons, int columns) {
+HoldFocus& TowerWindow::FocusKeeper() {
     const Handle<HoldFocus> existing = GetComponent<HoldFocus>();
-    HoldFocus& focus = existing ? *existing : GetNode().AddComponent<HoldFocus>();
+    return existing ? *existing : GetNode().AddComponent<HoldFocus>();
+}
+
+HoldFocus& TowerWindow::FocusOn(const std::vector<Handle<Button>>& buttons, int columns,
+                                Handle<Button> start) {
+    HoldFocus& focus = FocusKeeper();
     focus.buttons = buttons;
     focus.GroupButtons(columns);
-    focus.Select(buttons.empty() ? nullptr : buttons.front());
+    focus.Select(start || buttons.empty() ? start : buttons.front());
     return focus;
+}
+
+void TowerWindow::FocusOnRows(const std::vector<std::vector<std::string_view>>& rows) {
+    std::vector<HoldFocus::Row> found;
+    for (const auto& names : rows) {
+        HoldFocus::Row& row = found.emplace_back();
+        for (const std::string_view name : names) {
+            row.emplace_back(Get<Button>(name));
+        }
+    }
+    HoldFocus& focus = FocusKeeper();
+    focus.GroupRows(found);
+    const auto first = std::ranges::find_if(focus.buttons, [](auto one) { return one->IsShown(); });
+    focus.Select(first == focus.buttons.end() ? nullptr : *first);
+}
+
+std::vector<Handle<Button>> TowerWindow::ButtonsIn(const Node& node) {
+    std::vector<Handle<Button>> buttons;
+    for (const Handle<Node>& child : node.Children()) {
+        if (const Handle<Button> button = child.As<Button>()) {
+            buttons.push_back(button);
+        } else {
+            std::ranges::copy(ButtonsIn(*child), std::back_inserter(buttons));
+        }
+    }
+    return buttons;
 }
 
 Button& TowerWindow::Bind(std::string_view button, const Action& onClick) {
@@ -53,15 +86,20 @@ void TowerWindow::PopIn(std::string_view panel) const {
     Tween::Scale(Get(panel), 1, OPEN_SECONDS).SetEase(Ease::OutBack);
 }
 
-void TowerWindow::PopOut(std::string_view panel) {
+void TowerWindow::BeginClosing() {
     closing_ = true;
+    closeCallback();
+}
+
+void TowerWindow::PopOut(std::string_view panel) {
+    BeginClosing();
     Tween::KillAll(Get(panel));
     Tween::Scale(Get(panel), 0, SHRINK_SECONDS);
     GetNode().DestroyAfter(CLOSE_SECONDS);
 }
 
 void TowerWindow::CloseNow() {
-    closing_ = true;
+    BeginClosing();
     GetNode().DestroyAtFrameEnd();
 }
 
