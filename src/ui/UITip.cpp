@@ -11,11 +11,17 @@
 #include "platform/ui/Loader.h"
 #include "platform/ui/UIPackage.h"
 
+#include <algorithm>
+
 namespace Deepward {
 namespace {
 
 /// A longer text wraps.
 constexpr float MAX_TEXT_WIDTH = 620;
+/// Stretches a tip's flight, so that it has left its own height before the next one appears.
+constexpr float FLIGHT_SCALE = 3;
+/// Fewer waiting tips than this come out strictly in order.
+constexpr std::size_t BACKLOG = 3;
 
 } // namespace
 
@@ -29,10 +35,24 @@ void UITip::WaitToPopupTip(const std::string& info, int itemId) {
     if (info.empty()) {
         return;
     }
-    tipWaitList.push_back({info, itemId});
+    Enqueue({info, itemId});
     const Action updateTime(this, &UITip::UpdateTime);
     if (!Timers::Exists(updateTime)) {
         Timers::AddUpdate(updateTime);
+    }
+}
+
+// A large city makes more kinds of goods in a round than tips can show in that time. Neither may
+// the queue grow without end, nor the answer to a click wait behind it.
+void UITip::Enqueue(const TipContent& tip) {
+    if (tipWaitList.size() < BACKLOG) {
+        tipWaitList.push_back(tip);
+    } else if (tip.itemId > 0) {
+        std::erase_if(tipWaitList, [&](const TipContent& old) { return old.itemId == tip.itemId; });
+        tipWaitList.push_back(tip);
+    } else {
+        const auto isItem = [](const TipContent& waiting) { return waiting.itemId > 0; };
+        tipWaitList.insert(std::ranges::find_if(tipWaitList, isItem), tip);
     }
 }
 
@@ -55,8 +75,8 @@ void UITip::UpdateTime() {
             tip.com->Destroy();
         } else {
             tip.restTime -= Time::DELTA;
-            Utils::FlyTo(*tip.com, TIP_POPUP_LIFETIME, tip.restTime, TIP_POPUUP_DIRECTION,
-                         TIP_POPUP_TRANSPARENCY_DURATION);
+            Utils::FlyTo(*tip.com, TIP_POPUP_LIFETIME, tip.restTime,
+                         TIP_POPUUP_DIRECTION * FLIGHT_SCALE, TIP_POPUP_TRANSPARENCY_DURATION);
         }
     }
     std::erase_if(tipRestTime, [](const LiveTip& tip) { return !tip.com; });

@@ -27,6 +27,7 @@ private:
     };
 
     void UpdateTime();
+    void Enqueue(const TipContent& tip);
     void PopupTip();
 
     std::vector<LiveTip> tipRestTime;

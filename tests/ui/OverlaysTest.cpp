@@ -29,6 +29,19 @@ TEST_F(Overlays, ABurstOfTipsComesOutOneAtATime) {
     EXPECT_EQ(ScreenText(), "");
 }
 
+TEST_F(Overlays, AFloodOfItemTipsNeitherPilesUpNorDelaysAText) {
+    for (int round = 1; round <= 50; ++round) {
+        for (const int itemId : {ItemIds::COIN, ItemIds::FOOD, ItemIds::ENERGY}) {
+            MsgManager::Instance().PopupItemTip(itemId, round);
+        }
+    }
+    windows.ShowTips("先说这个");
+    Play("wait 0.5");
+    EXPECT_TRUE(Sees("先说这个"));
+    Play("until +50\nwait 4");
+    EXPECT_EQ(ScreenText(), "");
+}
+
 TEST_F(Overlays, TheQueueKeepsMovingWhileNoTipIsLive) {
     MsgManager::Instance().PopupItemTip(1, "没有这件物品");
     windows.ShowTips("后面的提示");

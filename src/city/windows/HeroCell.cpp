@@ -1,5 +1,6 @@
 #include "city/windows/HeroCell.h"
 
+#include "config/ControlDBManager.h"
 #include "config/DBManager.h"
 #include "config/ExtraSkillDBManager.h"
 #include "config/HeroDBManager.h"
@@ -27,6 +28,7 @@ void Show(Node& row, int heroId) {
     heroCom.Get<Label>("speedText").SetText(hero.SPEED());
     heroCom.Get<Label>("buffText").SetText(ExtraSkillName(hero));
     heroCom.Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
+    heroCom.Get<Loader>("classLoader").SetUrl(DB().ControlDB->GetUrlTypeTwo(hero.hero_type()));
 
     auto& stars = heroCom.Get<Loader>("levelLoader");
     stars.SetUrl(heroes->GetLevelUrlTypeTwo(heroId));

@@ -152,6 +152,9 @@ void UIConstruct::OnBuildingUnlock(int buildingId) {
         SetRedDotVisible(HOUSE_CELL);
         RefreshCom(HOUSE_CELL);
     }
+    if (buildingId == selectedBuildingId) {
+        RefreshSelectedBuildCom();
+    }
 }
 
 void UIConstruct::OnConstruct(int buildingId) {

@@ -19,19 +19,21 @@ void UIHeroSelectUI::SetHeroId(int heroId) {
     heroSelectCom->introText->SetText(upgradedHeroes.empty() ? UNUPGRADABLE_STR : UPGRADABLE_STR);
     heroSelectCom->heroSelectList->RemoveChildrenToPool();
     for (const int upgrade : upgradedHeroes) {
-        AddChoice(DB().HeroDB->GetName(upgrade) + "（" + UIRecuit::CostText(upgrade) + "）",
-                  DB().HeroDB->GetUrl(upgrade),
-                  {this, [this, upgrade] { ChooseUpgrade(upgrade); }});
+        Button& choice = AddChoice(
+            DB().HeroDB->GetName(upgrade) + "（" + UIRecuit::CostText(upgrade) + "）",
+            DB().HeroDB->GetUrl(upgrade), {this, [this, upgrade] { ChooseUpgrade(upgrade); }});
+        choice.SetName(std::to_string(upgrade));
     }
     AddChoice("离开", "", {this, &FUI::RemoveSelf});
 }
 
-void UIHeroSelectUI::AddChoice(const std::string& title, const std::string& icon,
-                               const Action& onClick) {
+Button& UIHeroSelectUI::AddChoice(const std::string& title, const std::string& icon,
+                                  const Action& onClick) {
     auto& button = heroSelectCom->heroSelectList->AddItemFromPool().To<Button>();
     button.SetTitle(title);
     button.SetIcon(icon);
     button.OnClick().Set(onClick);
+    return button;
 }
 
 void UIHeroSelectUI::ChooseUpgrade(int heroId) {

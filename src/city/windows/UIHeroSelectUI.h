@@ -15,7 +15,7 @@ public:
     void SetHeroId(int heroId);
 
 private:
-    void AddChoice(const std::string& title, const std::string& icon, const Action& onClick);
+    Button& AddChoice(const std::string& title, const std::string& icon, const Action& onClick);
     void ChooseUpgrade(int heroId);
 };
 

@@ -23,6 +23,7 @@ void UIMsgBottom::SetOuterCtrl(Controller& controller) {
 void UIMsgBottom::AddLine(const std::string& message) {
     Node& line = msgList->InsertItemFromPool(0);
     line.Get<Label>("msgText").SetText("[color=#ff0000][b]·[/b][/color]" + message);
+    self->Get("emptyText").SetVisible(false);
 }
 
 void UIMsgBottom::OnShowMsg() {

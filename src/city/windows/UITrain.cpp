@@ -7,6 +7,7 @@
 #include "city/windows/UIRecuit.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
+#include "core/Counts.h"
 #include "core/EventManager.h"
 #include "ui/UIManager.h"
 
@@ -45,6 +46,7 @@ void UITrain::AddCom(int heroId) {
 void UITrain::RefreshCom(int heroId) {
     HeroCell::ShowCount(trainCom->heroList->ChildAt(GetIndexById(heroId)),
                         HeroManager::Instance().GetHero(heroId));
+    trainCom->self->Get("emptyText").SetVisible(Counts::Sum(HeroManager::Instance().Heroes()) == 0);
 }
 
 void UITrain::OnRecuit(int heroId) {

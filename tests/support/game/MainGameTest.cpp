@@ -6,6 +6,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Error.h"
 #include "platform/net/Http.h"
+#include "services/AdSDKManager.h"
 #include "services/BundleManager.h"
 #include "services/GlobalData.h"
 #include "services/HttpHelper.h"
@@ -75,6 +76,8 @@ std::string MainGameTest::SavePath() const {
 }
 
 void MainGameTest::LogIn() {
+    // The start scene, which these tests skip, loads the first video.
+    AdSDKManager::Instance().Init();
     AwaitReplies();
     Runekeep::SelfSDK::Instance().Login(
         {.platform = "QQ", .platform_openid = std::string(32, 'a'), .login_name = "旅人"}, nullptr);

@@ -1,0 +1,155 @@
+#include "CityWindowTest.h"
+#include "city/HeroManager.h"
+#include "core/SelfSDK.h"
+#include "core/save/SaveManager.h"
+#include "platform/base/Files.h"
+#include "services/GlobalData.h"
+#include "services/ServiceSettings.h"
+
+#include <fmt/format.h>
+
+namespace Deepward {
+namespace {
+
+using ItemIds::COIN;
+using testing::ElementsAre;
+
+class AccountWindows : public CityWindowTest {
+protected:
+    static int Gems() { return GlobalData::Instance().GEM; }
+
+    void Redeem(std::string_view code) {
+        Play(fmt::format("press settingBtn\npress cdkeyBtn\npress cdkeyCom/nameText\ntype {}\n"
+                         "press cdkeyCom/posBtn\nwait 0.5",
+                         code));
+    }
+    /// From the cloud page. On the embedded service the code is the account's id.
+    void Download(int code) {
+        Play(fmt::format("press downloadBtn\npress inputText\ntype {}\npress settingCom/posBtn\n"
+                         "wait 0.5",
+                         code));
+    }
+};
+
+TEST_F(AccountWindows, AFreeGiftCoolsDownAcrossARestartAndAVideoPaysGems) {
+    Play("press gemBtn\npress 灯火赠礼\nuntil 03:59:5\npress 灯火赠礼\nwait 1");
+    EXPECT_THAT(TakeTips(), ElementsAre("免费魔晶冷却中"));
+    EXPECT_EQ(TextOf("gemInfoBtn/gemCom/countText"), "10");
+
+    RestartMainGame();
+    Play("press gemShopBtn\nuntil 03:59:\naway 14400\nwait 2\npress 灯火赠礼\nwait 0.5");
+    EXPECT_EQ(Gems(), 20);
+    Play("press 魔晶矿脉\nwait 5");
+    EXPECT_THAT(Gems() - 20, testing::AllOf(testing::Ge(20), testing::Le(40)));
+}
+
+TEST_F(AccountWindows, AHeroIsSoldOnceAndOnlyForEnoughGems) {
+    Play("press gemShopBtn\npress 驯鹰人\npress posBtn\npress posBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("购买失败，魔晶不足"));
+    EXPECT_FALSE(Sees("海盗炮手"));
+
+    RedeemWelcomeGems();
+    Play("press posBtn\nuntil 获得物品\nwait 1\ntap 360 1100");
+    EXPECT_EQ(HeroManager::Instance().GetHero(10026), 1);
+    EXPECT_EQ(Gems(), 180);
+    EXPECT_EQ(TextOf("purchaseSecondaryCom/posBtn"), "已拥有");
+}
+
+TEST_F(AccountWindows, ARefusedOrFailedPurchaseGrantsNothing) {
+    Play("press gemShopBtn\npress 驯鹰人");
+    GlobalData::Instance().GEM = 1000;
+    Play("press posBtn\npress alertCom/posBtn");
+
+    ServiceSettings::Instance().url = "http://127.0.0.1:1";
+    ErrorsOf("press posBtn\nuntil 服务器异常");
+    EXPECT_EQ(HeroManager::Instance().GetHero(10026), 0);
+    ErrorsOf("press purchaseSecondaryCom/closeBtn");
+}
+
+TEST_F(AccountWindows, AGiftCodeBringsItsItemsOnceForEachSave) {
+    Redeem("LAMPLIGHT");
+    EXPECT_TRUE(Sees("获得物品"));
+    EXPECT_EQ(Held(COIN), 300);
+    EXPECT_EQ(TextOf("gemCom/countText"), "50");
+
+    Saved().treasureDic[2] = 1;
+    EnterMainGame();
+    Redeem("ANVILSONG");
+    EXPECT_THAT(TakeTips(), ElementsAre("该商品限购次数已用完"));
+    EXPECT_EQ(Held(30030), 0);
+}
+
+TEST_F(AccountWindows, AnEmptyOrUnknownGiftCodeIsRefused) {
+    Play("press settingBtn\npress cdkeyBtn\npress cdkeyCom/posBtn\npress 返回\npress closeBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("兑换码不可为空"));
+    Redeem("NONSENSE");
+    Play("press alertCom/posBtn");
+    EXPECT_EQ(TextOf("cdkeyCom/nameText"), "NONSENSE");
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(AccountWindows, AnUploadedSaveComesBackForItsCodeAlone) {
+    Stock(COIN, 77);
+    Play("wait 1.1\npress settingBtn\npress cloudArchiveBtn\npress downloadBtn");
+    EXPECT_THAT(TakeTips(), ElementsAre("未上传存档"));
+    Play("press uploadBtn\nuntil 最新上传时间 20");
+    Stock(COIN, 5);
+    Download(1);
+    EXPECT_EQ(Held(COIN), 5);
+
+    Play("press closeBtn\npress settingBtn\npress cloudArchiveBtn");
+    Download(GlobalData::Instance().uid);
+    AwaitArrival();
+    EXPECT_EQ(TextOf("coinCom/countText"), "77");
+}
+
+TEST_F(AccountWindows, ADamagedCloudSaveLeavesTheLocalOneAlone) {
+    const std::string damaged(2000, 'x');
+    const std::string file = dataDir.Path() + "/upload";
+    Files::Write(file, damaged);
+    SelfSDK::Instance().CloudSaveUpload(file, damaged, 1, "{}", nullptr);
+    Play("press settingBtn\npress cloudArchiveBtn");
+    Download(GlobalData::Instance().uid);
+    EXPECT_THAT(TakeTips(), ElementsAre("异常错误，请联系管理员"));
+
+    Stock(COIN, 77);
+    Play("wait 1.1");
+    RestartMainGame();
+    EXPECT_EQ(Held(COIN), 77);
+}
+
+TEST_F(AccountWindows, StartingOverNeedsTheTypedPhrase) {
+    Stock(COIN, 77);
+    Play(R"(press settingBtn
+            press restartBtn
+            press alertCom/posBtn
+            press inputText
+            type 我要
+            press posBtn
+            until 输入有误)");
+    EXPECT_EQ(Held(COIN), 77);
+    Play("press inputText\nkey End\ntype 重开\npress posBtn\nwait 5");
+    EXPECT_NE(Held(COIN), 77);
+    EXPECT_FALSE(Saved().applicationVersion);
+}
+
+TEST_F(AccountWindows, TheSwitchesAreSavedAndAGuestIsAskedToLogIn) {
+    GlobalData::Instance().uid = 0;
+    Play(R"(press settingBtn
+            until 当前未登录
+            press cdkeyBtn
+            press cloudArchiveBtn
+            press musicOnBtn
+            wait 1.1
+            press quitBtn
+            press alertCom/posBtn
+            wait 1)");
+    EXPECT_THAT(TakeTips(), ElementsAre("请先在主页面登录账号", "请先在主页面登录账号"));
+    EXPECT_FALSE(Shows("taskBtn"));
+
+    RestartMainGame();
+    Play("press settingBtn\nuntil 音乐：关\nuntil 音效：开");
+}
+
+} // namespace
+} // namespace Deepward

@@ -1,0 +1,83 @@
+#include "CityWindowTest.h"
+#include "city/OutsideManager.h"
+#include "city/ProduceManager.h"
+#include "city/WorkerManager.h"
+#include "platform/base/Clock.h"
+
+namespace Deepward {
+namespace {
+
+constexpr int HOUR = 3600;
+
+/// A city with one woodcutter, whose wood counts the rounds that have been paid.
+class TimeAway : public CityWindowTest {
+protected:
+    void SetUp() override {
+        CityWindowTest::SetUp();
+        Build({BuildingIds::WORKER_ALLOCATION});
+        Play("press allocateBtn\npress 伐木工/addBtn\npress closeBtn\nwait 2");
+        interval = ProduceManager::Instance().ProduceInterval();
+        cap = OutsideManager::Instance().GetOpenMax(OutsideType::Offline) * HOUR;
+    }
+
+    static int PaidRounds() { return Held(WOOD) / WorkerManager::Instance().GetProduce(WOOD); }
+
+    void ComeBackAfter(int seconds) {
+        Close();
+        Clock::Advance(seconds);
+        RestartMainGame();
+    }
+
+    int interval = 0;
+    int cap = 0;
+};
+
+TEST_F(TimeAway, APauseIsPaidOnceAndTheRoundsGoOn) {
+    driver.Away(10.5 * interval);
+    driver.Wait(1.5 * interval);
+    EXPECT_EQ(PaidRounds(), 11);
+    driver.Wait(interval);
+    EXPECT_EQ(PaidRounds(), 12);
+}
+
+TEST_F(TimeAway, TheYieldWaitsForItsWindowAndIsPaidOnce) {
+    ComeBackAfter(HOUR);
+    Play("until 离线时间 1 小时");
+    EXPECT_FALSE(Shows("offlineCom/negBtn"));
+    driver.Away(interval);
+    driver.Wait(2 * interval);
+    EXPECT_EQ(PaidRounds(), 0);
+
+    Play("press closeBtn\nwait 2");
+    EXPECT_EQ(PaidRounds(), HOUR / interval);
+    ComeBackAfter(1);
+    EXPECT_FALSE(Shows("offlineCom"));
+    EXPECT_EQ(PaidRounds(), HOUR / interval);
+}
+
+TEST_F(TimeAway, AVideoDoublesTheHoursThatCount) {
+    ComeBackAfter(3 * cap);
+    Play("until 的限时补偿\npress offlineCom/posBtn\nwait 2");
+    EXPECT_EQ(PaidRounds(), cap / interval);
+
+    ComeBackAfter(3 * cap);
+    Play("wait 3\npress offlineCom/negBtn\nwait 5");
+    EXPECT_FALSE(Shows("offlineCom"));
+    EXPECT_EQ(PaidRounds(), 3 * cap / interval);
+}
+
+TEST_F(TimeAway, EnergyIsCreditedOnceForPausesAndRestarts) {
+    Build({BuildingIds::SEARCH});
+    ProduceManager::Instance().TrySubEnergy(100);
+    Play("wait 2\naway 3600\nwait 3");
+    EXPECT_EQ(Held(ItemIds::ENERGY), 90);
+    ComeBackAfter(HOUR);
+    Play("wait 3");
+    EXPECT_EQ(Held(ItemIds::ENERGY), 100);
+    ComeBackAfter(1);
+    Play("wait 3");
+    EXPECT_EQ(Held(ItemIds::ENERGY), 100);
+}
+
+} // namespace
+} // namespace Deepward
