@@ -1,9 +1,12 @@
 #include "CityWindowTest.h"
 #include "city/ProduceManager.h"
 #include "city/TaskManager.h"
+#include "city/windows/UICity.h"
 #include "city/windows/UIStory.h"
 #include "config/TaskDBManager.h"
+#include "core/GameDefine.h"
 #include "core/MsgManager.h"
+#include "platform/engine/Desktop.h"
 #include "ui/UIManager.h"
 
 namespace Deepward {
@@ -71,6 +74,15 @@ TEST_F(CityScreen, TheStripKeepsTheTenNewestMessages) {
     Play("press foldBtn\nuntil 消息b");
     EXPECT_FALSE(Sees("消息a"));
     Play("press foldBtn\npress gatherBtn");
+}
+
+TEST_F(CityScreen, TheGroupLineCopiesItsDigits) {
+    EXPECT_FALSE(Shows("qqCom"));
+    GameDefine::QQGroupStr = "玩家群：123 456";
+    UIManager::Instance().RemoveByType<UICity>();
+    UIManager::Instance().ShowView<UICity>();
+    Play("press qqCom\nuntil 复制成功");
+    EXPECT_EQ(Desktop::Clipboard(), "123456");
 }
 
 TEST_F(CityScreen, AClaimPaysTheTaskAndShowsTheNext) {
