@@ -1,6 +1,7 @@
 #include "menu/UIHelp.h"
 
 #include "platform/base/Log.h"
+#include "platform/ui/Button.h"
 #include "tower/widgets/TowerUi.h"
 
 void UIHelp::Open(const std::string& game) {
@@ -26,5 +27,5 @@ void UIHelp::ShowMenu(const std::string& name) {
             child->SetActive(child == page);
         }
     }
-    FocusOn(ButtonsIn(page->Get("Links")), 2);
+    FocusOn(ButtonsIn(page->Get("Links")), 2, page->FindDeep("NextButton").As<Button>());
 }

@@ -24,6 +24,11 @@ using Runekeep::SelfSDK;
 namespace {
 
 constexpr int SHORTEST_CODE = 6;
+/// The shelf grows with its goods, and scrolls beyond that.
+constexpr int FEWEST_ROWS = 2;
+constexpr int MOST_ROWS = 5;
+constexpr float ROW_PITCH = 126;
+constexpr float SHELF_MARGIN = 26;
 constexpr const char* BOUGHT = "购买成功";
 
 GEM_STORE_STRUCT ReadItem(const Json& item) {
@@ -112,6 +117,8 @@ void UIStore::ShowNormal() {
             buttons.emplace_back(AddRow(item));
         }
     }
+    const int rows = std::clamp(static_cast<int>(buttons.size()), FEWEST_ROWS, MOST_ROWS);
+    Get("Shelf").SetHeight(SHELF_MARGIN + ROW_PITCH * static_cast<float>(rows));
     for (const char* name : {"princessBtn", "cdkey_button", "afd_button"}) {
         buttons.emplace_back(Get<Button>(name));
     }

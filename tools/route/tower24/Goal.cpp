@@ -56,6 +56,7 @@ const std::vector<Goal>& Goal::All() {
          .mode = "magic",
          .magicRate = 50,
          .answers = wakeDragon,
+         .watchesFights = false,
          .attackShare = 90,
          .merit = DragonSlayer},
         {.name = "power", .merit = Power},

@@ -13,6 +13,8 @@ struct Goal {
     /// The choices to take where the story offers them; otherwise the first is taken.
     std::vector<std::string> answers = {};
     bool endsInCellar = true;
+    /// Whether its recording leaves the battle window on.
+    bool watchesFights = true;
 
     bool gainsLevels = true;
     bool buysLife = true;

@@ -51,8 +51,10 @@ void Tower24Pilot::StartGame() {
                                 "route \"{}\": see docs/routes.md.",
                                 goal.name));
     script_.Do("run tests/playthroughs/steps/boot.play");
-    script_.Press("PlayButton");
-    script_.Press("24_" + goal.mode);
+    if (!goal.watchesFights) {
+        script_.Do("run tests/playthroughs/steps/no_battle_window.play");
+    }
+    script_.Do(fmt::format("run tests/playthroughs/steps/new_24_{}.play", goal.mode));
     script_.Settle();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Stage.h"
+#include "services/MenuTest.h"
+#include "tower/board/FloorKeeper.h"
+#include "tower/board/HeroAttributes.h"
+#include "tower/board/HeroBag.h"
+#include "tower/board/TowerGame.h"
+#include "tower/save/SaveSlots.h"
+
+/// The real application on its start menu, with the ways into the towers and back.
+class TowerMenuTest : public MenuTest {
+protected:
+    /// Starts a game such as "24_classic" and reads its opening away.
+    void NewGame(const std::string& type) {
+        Play("run tests/playthroughs/steps/new_" + type + ".play");
+        ReadDialogue();
+    }
+
+    void ReadDialogue() {
+        Play("wait 0.5");
+        while (!HeroIsFree()) {
+            Play("press Next\nwait 0.2");
+        }
+    }
+
+    /// A classic game of the 24-floor tower, on the first floor that allows gifts and the store.
+    void ClimbToFirstFloor() {
+        NewGame("24_classic");
+        Play("cell 5 5");
+        ReadDialogue();
+        Play("cell 5 8\nwait 1\ncell 5 10\nuntil 第1层");
+        ReadDialogue();
+    }
+
+    void LeaveToStartMenu() { Play("press menuButton\npress MainMenuButton\nuntil 登录"); }
+
+    static bool HeroIsFree() { return TowerGame::Instance()->playerCanMove(); }
+    static HeroAttributes& Hero() { return *HeroAttributes::Instance(); }
+    static int Keys(int itemId) { return HeroBag::Instance()->GetItem(itemId); }
+    static std::string PathOf(const std::string& slot) {
+        return SaveSlots::GetSettings(slot).Path();
+    }
+};
