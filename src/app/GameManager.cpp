@@ -31,6 +31,9 @@
 #include "ui/UITransition.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
+#include "world/tutorial/TutorialManager.h"
+#include "world/tutorial/UITutorial.h"
+#include "world/windows/UIWorld.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,7 +91,11 @@ void GameManager::Awake() {
 
     UIManager::Instance().ShowView<UITip>(LayerEnum::Tips);
     MapManager::Instance().LoadMap();
-    ShowUI();
+    if (TutorialManager::Instance().FirstTimeEnter()) {
+        UIManager::Instance().ShowView<UITutorial>();
+    } else {
+        ShowUI();
+    }
 }
 
 bool GameManager::LoadGame() {
@@ -101,8 +108,9 @@ bool GameManager::LoadGame() {
     DBManager::Instance().Init();
     saves.Load(SaveManager::AUTO_SAVE_NAME);
     Log::Info("{}", Device::AppVersion());
-    firstRun_ = !Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode();
-    if (!firstRun_) {
+    if (!Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode()) {
+        TutorialManager::Instance().Init();
+    } else {
         Log::Info("ok");
     }
     MainGameManagers::InitAll();
@@ -145,6 +153,7 @@ void GameManager::EnterCity() {
 
 void GameManager::EnterWorld() {
     SaveManager::Instance().ContinueAutoSave();
+    UIManager::Instance().ShowView<UIWorld>();
     MapManager::Instance().ExecuteOnSetPlayerCanMove(true);
     AudioManager::Instance().SwitchBgm(Bgm::World);
     FinishEntering();

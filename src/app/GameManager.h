@@ -33,7 +33,6 @@ private:
     /// Seconds left for the game service to give its time.
     float timer = 5;
     Handle<UITransition> ui;
-    bool firstRun_ = false;
     bool successLoading = false;
     DateTime lastPauseDateTime;
     /// By the server's clock.

@@ -27,6 +27,10 @@
 #include "world/BagManager.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
+#include "world/scene/EntityManager.h"
+#include "world/scene/GridMapManager.h"
+#include "world/scene/PlayerManager.h"
+#include "world/tutorial/TutorialManager.h"
 
 namespace Deepward::MainGameManagers {
 namespace {
@@ -46,18 +50,18 @@ void Dispose() {
 void InitAll() {
     Init<RedDotManager, MapManager, StoreManager, BuildManager, OutsideManager, WorkerManager,
          HeroManager, BagManager, StrengthenManager, ArmamentManager, RoleManager>();
-    Init<CameraManager>();
+    Init<CameraManager, GridMapManager, EntityManager, PlayerManager>();
     Init<MsgManager, ShopManager, CraftManager, ExploreManager, Explore_rougeManager,
          BuildRequireManager, GuideManager, ProduceManager, TaskManager, AudioManager, CheatManager,
          BattleManager>();
 }
 
 void DisposeAll() {
-    Dispose<UpdateManager, UIManager>();
-    Dispose<CameraManager>();
+    Dispose<TutorialManager, UpdateManager, UIManager>();
+    Dispose<CameraManager, GridMapManager, EntityManager, PlayerManager>();
     Dispose<RedDotManager, StoreManager, BuildManager, OutsideManager, WorkerManager, HeroManager,
             BagManager, StrengthenManager, ArmamentManager, RoleManager>();
-    Dispose<CameraManager>();
+    Dispose<CameraManager, GridMapManager, EntityManager, PlayerManager>();
     Dispose<MapManager, MsgManager, ShopManager, CraftManager, ExploreManager, BuildRequireManager,
             ProduceManager, GuideManager, TaskManager, UpdateManager, AudioManager, CheatManager,
             BattleManager>();

@@ -108,6 +108,9 @@ inline constexpr char NewOnGamePause[] = "NewOnGamePause";
 // (previous armament, new armament)
 inline constexpr char OnArmamentEquipChange[] = "OnArmamentEquipChange";
 
+// (Vec2 position)
+inline constexpr char OnStepEnd[] = "OnStepEnd";
+
 // (cleared cells, new edge cells)
 inline constexpr char OnFogClear[] = "OnFogClear";
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/kits/KitComponents.h"
 #include "services/ServiceStarter.h"
+#include "services/SimpleFrameAnimation.h"
 #include "services/SocialLoginManager.h"
 #include "services/UIConfirmBox.h"
 #include "services/UIIdCardVerify.h"
@@ -15,6 +16,7 @@
 void RegisterServiceComponents() {
     RegisterKitComponents();
     Templates::RegisterComponent<ServiceStarter>("ServiceStarter");
+    Templates::RegisterComponent<SimpleFrameAnimation>("SimpleFrameAnimation");
     Templates::RegisterComponent<SocialLoginManager>("SocialLoginManager");
     Templates::RegisterComponent<UIConfirmBox>("UIConfirmBox");
     Templates::RegisterComponent<UIIdCardVerify>("UIIdCardVerify");

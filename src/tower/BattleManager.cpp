@@ -1,10 +1,10 @@
 #include "tower/BattleManager.h"
 
 #include "platform/base/Time.h"
+#include "services/SimpleFrameAnimation.h"
 #include "tower/GameManager.h"
 #include "tower/PlayerManager.h"
 #include "tower/SoundManager.h"
-#include "tower/board/SimpleFrameAnimation.h"
 #include "tower/objects/Monster.h"
 #include "tower/save/SaveSlots.h"
 #include "tower/widgets/TowerUi.h"

@@ -15,7 +15,6 @@
 #include "tower/board/Breathing.h"
 #include "tower/board/GameCamera.h"
 #include "tower/board/GridMover.h"
-#include "tower/board/SimpleFrameAnimation.h"
 #include "tower/objects/BloodSuckingMonster.h"
 #include "tower/objects/Door.h"
 #include "tower/objects/GridTrigger.h"
@@ -63,7 +62,6 @@ void RegisterBoard() {
     Templates::RegisterComponent<Breathing>("Breathing");
     Templates::RegisterComponent<GameCamera>("GameCamera");
     Templates::RegisterComponent<GridMover>("GridMover");
-    Templates::RegisterComponent<SimpleFrameAnimation>("SimpleFrameAnimation");
     Templates::RegisterComponent<Player>("Player");
     Templates::RegisterComponent<TilemapManager>("TilemapManager");
     Templates::RegisterComponent<BloodSuckingMonster>("BloodSuckingMonster");

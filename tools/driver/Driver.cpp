@@ -9,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Stage.h"
 
 #include <algorithm>
 
@@ -42,6 +43,15 @@ std::vector<double> Numbers(std::string_view text, std::size_t count) {
 
 Vec2 PointAt(const std::vector<double>& numbers, std::size_t index) {
     return {static_cast<float>(numbers[index]), static_cast<float>(numbers[index + 1])};
+}
+
+void CollectScreenPlaces(const Node& parent, std::string_view name, std::vector<Vec2>& places) {
+    for (const Handle<Node>& child : parent.Children()) {
+        if (child->Name() == name) {
+            places.push_back(Camera::Main()->WorldToScreen(child->WorldPosition()));
+        }
+        CollectScreenPlaces(*child, name, places);
+    }
 }
 
 } // namespace
@@ -97,6 +107,8 @@ void Driver::Execute(std::string_view line) {
         Until(rest);
     } else if (verb == "press") {
         Press(rest);
+    } else if (verb == "toward") {
+        TapToward(rest);
     } else if (verb == "type") {
         Type(rest);
     } else if (verb == "shot") {
@@ -208,6 +220,18 @@ void Driver::TapCell(Cell cell) {
         Fail("there is no board on the screen");
     }
     Tap(Camera::Main()->WorldToScreen(BOARD_ORIGIN + cell.ToVec2()));
+}
+
+void Driver::TapToward(std::string_view name) {
+    std::vector<Vec2> places;
+    CollectScreenPlaces(Stage::World(), name, places);
+    const Vec2 screen = Stage::Ui().Size();
+    const auto nearest = std::ranges::min_element(
+        places, {}, [&](Vec2 place) { return (place - screen / 2).Length(); });
+    if (nearest == places.end() || !Rect{0, 0, screen.x, screen.y}.Contains(*nearest)) {
+        Fail("there is no \"{}\" on the screen", name);
+    }
+    Tap(*nearest);
 }
 
 void Driver::PressKey(const std::string& name, double seconds) {

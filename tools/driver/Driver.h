@@ -38,6 +38,8 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void TapCell(Cell cell);
+    /// Taps the world object of that name that is nearest to the middle of the screen.
+    void TapToward(std::string_view name);
     void PressKey(const std::string& name, double seconds = 0);
     void Type(std::string_view text);
     void Away(double seconds);

@@ -8,12 +8,18 @@
 #include "city/windows/UIStore.h"
 #include "city/windows/UITrain.h"
 #include "core/EventManager.h"
+#include "world/MapManager.h"
+#include "world/windows/UICarryBag.h"
 
 namespace Deepward {
 namespace {
 
 bool CanBuildSomething() {
     return BuildRequireManager::Instance().ValidCount() > 0;
+}
+
+void PackForLastMap() {
+    UIManager::Instance().PopupView<UICarryBag>().SetDest(MapManager::Instance().LastNormalMapId());
 }
 
 } // namespace
@@ -31,7 +37,7 @@ void UIAMidCity::Awake(Handle<Node> go) {
          CanBuildSomething},
         {craftBtn, "制造", CraftBtnUnlock, Open<UICraft>, {RedDotType::Craft}},
         {trainBtn, "训练", TrainBtnUnlock, Open<UITrain>},
-        {barBtn, "探险", BarBtnUnlock, nullptr},
+        {barBtn, "探险", BarBtnUnlock, PackForLastMap},
         {storeBtn, "仓库", StoreBtnUnlock, Open<UIStore>, {RedDotType::Item}},
     };
     buildings_.Init(*this, std::move(town));

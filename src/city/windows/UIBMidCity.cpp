@@ -5,7 +5,9 @@
 #include "city/windows/Open.h"
 #include "city/windows/UIStrengthen.h"
 #include "city/windows/UITemple.h"
+#include "core/CommonSetting.h"
 #include "core/EventManager.h"
+#include "world/windows/UICarryBag.h"
 
 namespace Deepward {
 namespace {
@@ -19,6 +21,10 @@ bool HasUnspentPoints() {
     return total > spent;
 }
 
+void PackForSearch() {
+    UIManager::Instance().PopupView<UICarryBag>().SetDest(CommonSetting::SPECIAL_MAP_ID);
+}
+
 } // namespace
 
 void UIBMidCity::Awake(Handle<Node> go) {
@@ -29,7 +35,7 @@ void UIBMidCity::Awake(Handle<Node> go) {
         {strengthenBtn, "赋能", StrengthenBtnUnlock, Open<UIStrengthen>, {}, CanStrengthen},
         {armamentBtn, "军械", ArmamentBtnUnlock, nullptr, {}, HasUnspentPoints},
         {forgeBtn, "锻造", ForgeBtnUnlock, nullptr, {RedDotType::Blueprint, RedDotType::Armament}},
-        {searchBtn, "搜索", SearchBtnUnlock, nullptr},
+        {searchBtn, "搜索", SearchBtnUnlock, PackForSearch},
     };
     buildings_.Init(*this, std::move(hill));
 

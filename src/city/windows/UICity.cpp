@@ -20,6 +20,7 @@
 #include "ui/bindings/City/FUIEnergyCom.h"
 #include "ui/bindings/City/FUITaskUnitCom.h"
 
+#include "world/windows/UIGen.h"
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -88,7 +89,7 @@ void UICity::InitButtons() {
     Gate(*viewNode->gatherBtn, GatherBtnUnlock, {this, &UICity::OnGatherBtnClick});
     Gate(*viewNode->allocateBtn, AllocationBtnUnlock, {this, Open<UIAllocation>});
     Gate(*bossBtn, BossBtnUnlock, nullptr);
-    Gate(*genBtn, GenBtnUnlock, nullptr);
+    Gate(*genBtn, GenBtnUnlock, {this, Open<UIGen>});
     Gate(*rogueBtn, RogueBtnUnlock, nullptr);
     Gate(*viewNode->energyBtn, EnergyUnlock, nullptr);
     viewNode->energyBtn->SetTouchable(false);

@@ -4,9 +4,9 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Tilemap.h"
 #include "platform/ui/Pointer.h"
+#include "services/SimpleFrameAnimation.h"
 #include "services/Utils.h"
 #include "tower/board/BoardHero.h"
-#include "tower/board/SimpleFrameAnimation.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Element.h"
+#include "services/SimpleFrameAnimation.h"
 #include "services/UIManager.h"
 #include "tower/BagManager.h"
 #include "tower/DialogManager.h"
 #include "tower/SoundManager.h"
-#include "tower/board/SimpleFrameAnimation.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "platform/engine/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "services/SimpleFrameAnimation.h"
 #include "tower/SoundManager.h"
 #include "tower/board/BoardMonster.h"
 #include "tower/board/HeroAttributes.h"
-#include "tower/board/SimpleFrameAnimation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tower/board/SimpleFrameAnimation.h"
+#include "services/SimpleFrameAnimation.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/bindings/City/FUIPortalPointUI.h"
+
+namespace Deepward {
+
+/// A portal: the way to the centre of any other unlocked map.
+class UIPortalPoint : public FGUI::City::FUIPortalPointUI {
+public:
+    void Awake(Handle<Node> go) override;
+
+private:
+    void Leave();
+};
+
+} // namespace Deepward

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "city/windows/CostSlot.h"
+#include "city/windows/ItemGrid.h"
+#include "city/windows/PurchaseTips.h"
+#include "ui/bindings/City/FUIShopPointUI.h"
+
+namespace Deepward {
+
+/// A shop on the map. It sells one unit a tap, from and into the city's warehouse.
+class UIShopPoint : public FGUI::City::FUIShopPointUI {
+public:
+    void Awake(Handle<Node> go) override;
+    void Dispose() override;
+
+    void SwitchGood(int goodId);
+
+private:
+    void AddGood(int goodId);
+    void RefreshGood(int goodId);
+    void RefreshOwned();
+    void Buy();
+    void Close();
+    void OnGoodSale(int goodId);
+    void OnGoodDelist(int goodId);
+    void OnItemChange(int itemId);
+
+    int selectedGoodId = 0;
+    ItemGrid goods_;
+    CostSlot price_;
+    PurchaseTips tips_;
+};
+
+} // namespace Deepward

@@ -1,0 +1,128 @@
+#include "city/windows/UICity.h"
+#include "core/CommonSetting.h"
+#include "core/save/SaveManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Tilemap.h"
+#include "world/WorldTest.h"
+#include "world/scene/EntityManager.h"
+#include "world/windows/UIDragon.h"
+#include "world/windows/UIPoint.h"
+#include "world/windows/UIWorld.h"
+
+namespace Deepward {
+namespace {
+
+using Walking = WorldTest;
+
+std::string FogAt(Cell offCentre) {
+    const Cell cell = MapManager::Instance().CurMap().CenterPoint() + offCentre;
+    return Stage::World().Get<Tilemap>("Grid/Fog").TileName(cell);
+}
+
+TEST_F(Walking, KeysAndTapsMoveThePartyAndTheCameraAndLiftTheFog) {
+    Step("Right");
+    EXPECT_EQ(OffCentre(), (Cell{0, 0})) << "the city holds the party";
+    SetOut();
+    EXPECT_EQ(FogAt({3, 0}), "mist1");
+    EXPECT_EQ(FogAt({4, 0}), "mist");
+
+    Step("Right", 2);
+    EXPECT_EQ(FogAt({3, 0}), "");
+    EXPECT_EQ(FogAt({4, 0}), "mist1");
+    EXPECT_TRUE(Sees("干粮：9"));
+
+    Play("tap 400 300\nwait 0.4\ntap 100 700\nwait 0.4");
+    EXPECT_EQ(OffCentre(), (Cell{1, 1}));
+    EXPECT_EQ(Camera::Main()->Center(), Maps().CurPos().ToVec2());
+    Play("key Up 0.8\nwait 0.4");
+    EXPECT_EQ(OffCentre(), (Cell{1, 4}));
+
+    SaveManager::Instance().Save(SaveManager::AUTO_SAVE_NAME);
+    RestartMainGame();
+    EXPECT_EQ(FogAt({3, 0}), "");
+    Step("Left");
+    EXPECT_EQ(OffCentre(), (Cell{0, 4}));
+}
+
+TEST_F(Walking, EveryLockMustBeReleasedAndNoneIsOwed) {
+    SetOut();
+    EntityManager& entities = EntityManager::Instance();
+    for (const bool canMove : {true, false, false, true}) {
+        entities.SetPlayerCanMove(canMove);
+    }
+    Step("Right");
+    EXPECT_EQ(OffCentre(), (Cell{0, 0}));
+    entities.SetPlayerCanMove(true);
+    Step("Right");
+    EXPECT_EQ(OffCentre(), (Cell{1, 0}));
+}
+
+TEST_F(Walking, SteppingOnTheCityBringsEverythingHome) {
+    SetOut();
+    Step("Right");
+    Step("Left");
+    AwaitArrival();
+    EXPECT_TRUE(IsOpen<UICity>());
+    EXPECT_FALSE(IsOpen<UIWorld>());
+    EXPECT_FALSE(IsOpen<UIDragon>());
+    EXPECT_EQ(Store().GetItem(ItemIds::FOOD), BREAD - 1);
+    EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
+}
+
+TEST_F(Walking, AStarvedPartyWakesInTheCityWithAPrompt) {
+    SetOut(1);
+    Step("Right", 3);
+    EXPECT_TRUE(Sees("队伍正在挨饿，剩余步数3"));
+    Step("Up", 4);
+    AwaitArrival();
+    EXPECT_TRUE(IsOpen<UICity>());
+    EXPECT_EQ(Party().Dead().at(RECRUIT), 1);
+    Play("press dragonCom/negBtn");
+    EXPECT_FALSE(IsOpen<UIDragon>());
+}
+
+TEST_F(Walking, AScrollTakesThePartyHomeIfThereIsOne) {
+    SetOut();
+    Step("Right", 2);
+    Play("press returnBtn\nuntil 传送回城\npress 确认");
+    EXPECT_TRUE(Sees("不足"));
+    EXPECT_FALSE(Maps().Citin());
+
+    Store().Add(ItemIds::RETURN_SCROLL, 2);
+    EXPECT_TRUE(Sees("卷轴×2"));
+    Play("press 确认");
+    AwaitArrival();
+    EXPECT_TRUE(IsOpen<UICity>());
+    EXPECT_FALSE(Sees("传送回城"));
+    EXPECT_EQ(Store().GetItem(ItemIds::RETURN_SCROLL), 1);
+    EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
+}
+
+TEST_F(Walking, APointWaitsForAWindowThatWasOpenedDuringTheStep) {
+    SetOut();
+    StepOn(121);
+    Play("press negBtn");
+    Step("Right");
+    Play("key Left\npress returnBtn\nwait 1");
+    EXPECT_FALSE(IsOpen<UIPoint>());
+    Play("key Escape\nwait 0.5");
+    EXPECT_TRUE(IsOpen<UIPoint>());
+}
+
+TEST_F(Walking, OnlyTheSearchMapShowsEnergy) {
+    SetOut();
+    EXPECT_FALSE(Sees("/180"));
+    Play("press teamBtn\nuntil 解锁该功能");
+
+    Maps().SetMap(CommonSetting::SPECIAL_MAP_ID, true, true);
+    Step("Up");
+    Store().Sub(ItemIds::ENERGY, Store().GetItem(ItemIds::ENERGY) - 100);
+    EnterMainGame();
+    EXPECT_TRUE(Sees("开始探索"));
+    EXPECT_TRUE(Sees("/180"));
+    EXPECT_TRUE(TextOf("energyCom/infoText").ends_with("后恢复1体力"));
+}
+
+} // namespace
+} // namespace Deepward
