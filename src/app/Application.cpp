@@ -8,6 +8,7 @@
 #include "platform/host/Runtime.h"
 #include "services/ServiceComponents.h"
 #include "tower/TowerComponents.h"
+#include "tower50/Ashgrove_Components.h"
 
 struct Application::Parts {
     Runtime runtime;
@@ -30,4 +31,5 @@ void Application::RegisterComponents() {
     RegisterMenuComponents();
     RegisterServiceComponents();
     RegisterTowerComponents();
+    RegisterAshgroveComponents();
 }

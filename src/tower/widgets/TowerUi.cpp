@@ -11,6 +11,13 @@ void Tip(const std::string& text) {
     }
 }
 
+bool Require(bool condition, const std::string& tip) {
+    if (!condition) {
+        Tip(tip);
+    }
+    return condition;
+}
+
 Node& Open(const std::string& path) {
     return *Runekeep::BundleManager::InstantiatePrefab(path, UIManager::Instance()->GetNode());
 }

@@ -7,6 +7,8 @@ namespace TowerUi {
 
 /// A passing note; nothing in a scene without popups.
 void Tip(const std::string& text);
+/// Gives the condition, and shows the tip when it fails.
+bool Require(bool condition, const std::string& tip);
 
 /// Opens a window template, such as "Prefabs/UI/Menu", under the UI root.
 Node& Open(const std::string& path);

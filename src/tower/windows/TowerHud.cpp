@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+using TowerUi::Require;
+
 namespace {
 
 constexpr int USES_PER_UNLOCK_NOTICE = 3;
@@ -64,13 +66,6 @@ int TowerHud::CurrentFloor() {
 
 bool TowerHud::Holds(int itemId) {
     return HeroBag::Instance()->Holds(itemId);
-}
-
-bool TowerHud::Require(bool condition, const std::string& tip) {
-    if (!condition) {
-        TowerUi::Tip(tip);
-    }
-    return condition;
 }
 
 void TowerHud::ShowAvailable(Button& button, bool available) {

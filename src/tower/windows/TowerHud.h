@@ -46,8 +46,6 @@ protected:
 
     static int CurrentFloor();
     static bool Holds(int itemId);
-    /// Shows the tip when the condition fails.
-    static bool Require(bool condition, const std::string& tip);
     static void ShowAvailable(Button& button, bool available);
 
 private:

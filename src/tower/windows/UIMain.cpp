@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+using TowerUi::Require;
+
 UIMain::UIMain()
     : TowerHud({.fastSaveSlot = "fastsave",
                 .helpTemplate = "Prefabs/UI/Help",
