@@ -3,10 +3,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Element.h"
+#include "services/SimpleFrameAnimation.h"
 #include "services/UIManager.h"
 #include "tower/SoundManager.h"
 #include "tower/board/FloorKeeper.h"
-#include "tower/board/SimpleFrameAnimation.h"
 #include "tower/board/StoryBridge.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"
 

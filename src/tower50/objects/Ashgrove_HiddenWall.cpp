@@ -3,8 +3,8 @@
 #include "platform/engine/Element.h"
 #include "platform/engine/Image.h"
 #include "services/EventManager.h"
+#include "services/SimpleFrameAnimation.h"
 #include "tower/SoundManager.h"
-#include "tower/board/SimpleFrameAnimation.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"
 
 void Ashgrove_HiddenWall::Configure(const Element& element) {

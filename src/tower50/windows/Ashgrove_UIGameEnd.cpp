@@ -46,8 +46,8 @@ std::string ScoreLines(const HeroStats& hero, const Ashgrove_Score& score) {
 
 std::string Summary(Ashgrove_Mode mode, const HeroStats& hero, const Ashgrove_Score& score) {
     const std::string attributes =
-        fmt::format("生命：{}\n攻击：{}\n防御：{}\n精灵眷顾次数：{}\n\n", hero.HP, hero.ATK, hero.DEF,
-                    StoryBridge::Instance()->GiftCount());
+        fmt::format("生命：{}\n攻击：{}\n防御：{}\n精灵眷顾次数：{}\n\n", hero.HP, hero.ATK,
+                    hero.DEF, StoryBridge::Instance()->GiftCount());
     switch (mode) {
     case Ashgrove_Mode::Easy:
         return "您可以继续挑战<color=red>经典模式</color>和<color=red>上古模式</color>。";

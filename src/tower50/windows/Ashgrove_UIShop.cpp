@@ -36,8 +36,8 @@ std::vector<ShopOffer> OffersOf(int shopId) {
                           offer(fmt::format("攻击 + {}", attack), ATK, attack),
                           offer(fmt::format("防御 + {}", defence), DEF, defence)};
     if (Ashgrove_GameManager::Mode() == Ashgrove_Mode::Difficult) {
-        offers.push_back(
-            offer(fmt::format("攻击 + {}，防御 + {}", attack / 2, defence / 2), ATK_DEF, attack / 2));
+        offers.push_back(offer(fmt::format("攻击 + {}，防御 + {}", attack / 2, defence / 2),
+                               ATK_DEF, attack / 2));
     }
     return offers;
 }

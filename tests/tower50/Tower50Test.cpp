@@ -1,0 +1,111 @@
+#include "tower50/Tower50Test.h"
+
+#include "platform/engine/Element.h"
+#include "platform/engine/Tilemap.h"
+#include "services/BundleManager.h"
+#include "services/GlobalData.h"
+#include "services/Utils.h"
+#include "tower/board/BoardHero.h"
+
+#include <fmt/core.h>
+
+void Tower50Test::EnterScene(bool isNewGame, const std::string& slot) {
+    Play("wait 1"); // The boot loader must be done first.
+    Ashgrove_GameManager::isNewGame = isNewGame;
+    GlobalData::Instance().curSaveName = slot;
+    Runekeep::BundleManager::LoadScene("Ashgrove_MainScene");
+    Play("wait 0.2");
+}
+
+void Tower50Test::NewGame(const std::string& mode) {
+    GlobalData::Instance().difficult = mode;
+    EnterScene(true, "");
+    ReadDialogue();
+}
+
+void Tower50Test::Load(const std::string& slot) {
+    EnterScene(false, slot);
+}
+
+void Tower50Test::NewArena(const std::string& mode, int floorNum) {
+    NewGame(mode);
+    Visit(floorNum, {5, 0});
+    Map().Find("Wall")->To<Tilemap>().ClearAllTiles();
+    for (const char* group :
+         {"Doors", "Stairs", "Monsters", "Items", "NPC", "GridTrigger", "HiddenWall"}) {
+        Map().Find(group)->DestroyChildren();
+    }
+    Grid().DoRefresh();
+    Hero().SetStats({.HP = 1000, .ATK = 100, .DEF = 100});
+}
+
+void Tower50Test::ReadDialogue() {
+    constexpr int MOST_TURNS = 200;
+    for (int turn = 0; turn < MOST_TURNS && !Game().playerCanMove(); ++turn) {
+        Play(Stage::Ui().Get("DialogueBox").IsActive() ? "press Next" : "wait 0.1");
+    }
+    ASSERT_TRUE(Game().playerCanMove()) << ScreenText();
+}
+
+void Tower50Test::Visit(int floorNum, Cell cell) {
+    Map().LoadMap(floorNum, cell);
+    Play("wait 0.2");
+}
+
+Handle<Node> Tower50Test::Place(const std::string& type, const std::string& group, Cell cell,
+                                const std::string& fields, const std::string& extra) {
+    const auto element = Element::Parse(fmt::format(
+        R"(<sprite name="{0}_{1}_{2}" tag="{0}" src="res/Sprites/hero"><script type="Ashgrove_{0}" {3}/>{4}</sprite>)",
+        type, cell.x, cell.y, fields, extra));
+    Node& object = Templates::Instantiate(element, *Map().Find(group), Utils::GridToXY(cell));
+    Grid().DoRefresh();
+    return object;
+}
+
+Handle<Node> Tower50Test::PlaceMonster(Cell cell, const std::string& fields,
+                                       const std::string& extra) {
+    return Place("Monster", "Monsters", cell, fields, extra);
+}
+
+Handle<Node> Tower50Test::PlaceItem(Cell cell, const std::string& fields) {
+    return Place("Item", "Items", cell, fields);
+}
+
+Handle<Node> Tower50Test::PlaceDoor(Cell cell, const std::string& fields) {
+    return Place(
+        "Door", "Doors", cell, fields,
+        R"(<script type="SimpleFrameAnimation" sprites="res/Sprites/Doors/red" auto="false"/>)");
+}
+
+Handle<Node> Tower50Test::PlaceStairs(Cell cell, const std::string& fields) {
+    return Place("Stairs", "Stairs", cell, fields);
+}
+
+Handle<Node> Tower50Test::PlaceTrigger(Cell cell) {
+    return Place("GridTrigger", "GridTrigger", cell, "");
+}
+
+void Tower50Test::PlaceWall(Cell cell, const std::string& kind) {
+    Map().Find("Wall")->To<Tilemap>().SetTile(Utils::GridToTilePosition(cell),
+                                              Sprite::Load("res/Sprites/Tiles/Spring/" + kind));
+    Grid().DoRefresh();
+}
+
+void Tower50Test::Tap(Cell cell) {
+    Play(fmt::format("cell {} {}\nwait 1.6", cell.x, cell.y));
+}
+
+void Tower50Test::Use(int itemId) {
+    Play(fmt::format("press {}_Button\npress okButton\nwait 0.7", itemId));
+}
+
+void Tower50Test::RunBlock(const std::string& body) {
+    const std::string name = fmt::format("Test{}", ++blocksRun_);
+    Story().AddChapter(fmt::format("function block.{}() {} end", name, body));
+    Ashgrove_DialogManager::Instance()->Show(name);
+    Play("wait 0.2");
+}
+
+Cell Tower50Test::HeroCell() {
+    return BoardHero::Instance()->grid();
+}
