@@ -201,6 +201,23 @@ void ArmamentManager::Disassemble(const Armament& armament) {
     StoreManager::Instance().Add(reward);
 }
 
+ArmamentManager::Scrap ArmamentManager::DisassembleUpTo(ArmamentQualityEnum limit) {
+    Scrap scrap;
+    const std::map<int, ArmamentPtr> stored = Armaments();
+    for (auto entry = stored.rbegin(); entry != stored.rend(); ++entry) {
+        const Armament& piece = *entry->second;
+        if (piece.quality > limit || piece.locked || piece.Equiped()) {
+            continue;
+        }
+        Disassemble(piece);
+        ++scrap.pieces;
+        for (const auto& [itemId, count] : ArmamentDBHelper::GetDisassembleReward(piece)) {
+            scrap.reward[itemId] += count;
+        }
+    }
+    return scrap;
+}
+
 void ArmamentManager::BroadcastBlueprintUnlock(int blueprintId) {
     EventManager::Instance().TriggerEvent(EventEnum::OnNewBlueprintUnlock, blueprintId);
 }

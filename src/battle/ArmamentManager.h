@@ -4,6 +4,7 @@
 #include "core/ConditionIndex.h"
 #include "core/CountInfo.h"
 #include "core/I_Manager.h"
+#include "core/ItemDic.h"
 #include "platform/base/SingletonTemplate.h"
 
 namespace Deepward {
@@ -44,6 +45,13 @@ public:
     /// Disassembles the piece and forges one that is at least as good.
     bool TryRecast(const Armament& armament);
     void Disassemble(const Armament& armament);
+
+    struct Scrap {
+        int pieces = 0;
+        ItemDic reward;
+    };
+    /// Disassembles every piece of at most that quality that is neither locked nor worn.
+    Scrap DisassembleUpTo(ArmamentQualityEnum limit);
 
 private:
     void InitTemporaryData();

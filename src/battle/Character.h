@@ -51,6 +51,8 @@ public:
     /// False when it is not ready.
     bool TakeAction();
     void ResetCooldown() { cooldown = 0; }
+    /// How much of its wait is left.
+    float CooldownPercent() const { return cooldown / interval * 100; }
 
     /// Ends a buff of the same skill first.
     void AddBuff(int buffId, const BuffPtr& buff);

@@ -151,6 +151,17 @@ void RoleManager::SetEquipArmament(ArmamentPtr armament, ArmamentType type, bool
     EventManager::Instance().TriggerEvent(EventEnum::OnArmamentEquipChange, previous, armament);
 }
 
+void RoleManager::PutOnOrTakeOff(const ArmamentPtr& armament) {
+    const ArmamentType type = armament->Type();
+    if (armament->Equiped()) {
+        SetEquipArmament(nullptr, type, GetEquipedArmament(type) == armament);
+        return;
+    }
+    const bool onlySecondaryIsFree = CheckSecondaryArmamentEquipability(type) &&
+                                     GetEquipedArmament(type) && !GetSecondaryEquipedArmament(type);
+    SetEquipArmament(armament, type, !onlySecondaryIsFree);
+}
+
 const std::map<int, Suit>& RoleManager::Suits() const {
     return Saved().suits;
 }

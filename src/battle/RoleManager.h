@@ -43,6 +43,9 @@ public:
     /// Null empties the slot. Fires OnArmamentEquipChange with two ArmamentPtr: the old and the
     /// new.
     void SetEquipArmament(ArmamentPtr armament, ArmamentType type, bool primary);
+    /// Takes a worn piece off. Any other goes into the secondary slot when only that is free, and
+    /// otherwise into the primary one.
+    void PutOnOrTakeOff(const ArmamentPtr& armament);
 
     const std::map<int, Suit>& Suits() const;
     int CurSuit() const;

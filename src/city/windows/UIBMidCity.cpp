@@ -1,6 +1,8 @@
 #include "city/windows/UIBMidCity.h"
 
 #include "battle/RoleManager.h"
+#include "battle/windows/UIForge.h"
+#include "battle/windows/UIRole.h"
 #include "city/StrengthenManager.h"
 #include "city/windows/Open.h"
 #include "city/windows/UIStrengthen.h"
@@ -25,6 +27,10 @@ void PackForSearch() {
     UIManager::Instance().PopupView<UICarryBag>().SetDest(CommonSetting::SPECIAL_MAP_ID);
 }
 
+void OpenRole() {
+    UIManager::Instance().PopupView<UIRole>().SetCitin(true);
+}
+
 } // namespace
 
 void UIBMidCity::Awake(Handle<Node> go) {
@@ -33,8 +39,12 @@ void UIBMidCity::Awake(Handle<Node> go) {
     std::vector<BuildingButtons::Building> hill = {
         {templeBtn, "神殿", TempleBtnUnlock, Open<UITemple>},
         {strengthenBtn, "赋能", StrengthenBtnUnlock, Open<UIStrengthen>, {}, CanStrengthen},
-        {armamentBtn, "军械", ArmamentBtnUnlock, nullptr, {}, HasUnspentPoints},
-        {forgeBtn, "锻造", ForgeBtnUnlock, nullptr, {RedDotType::Blueprint, RedDotType::Armament}},
+        {armamentBtn, "军械", ArmamentBtnUnlock, OpenRole, {}, HasUnspentPoints},
+        {forgeBtn,
+         "锻造",
+         ForgeBtnUnlock,
+         Open<UIForge>,
+         {RedDotType::Blueprint, RedDotType::Armament}},
         {searchBtn, "搜索", SearchBtnUnlock, PackForSearch},
     };
     buildings_.Init(*this, std::move(hill));

@@ -1,5 +1,6 @@
 #include "city/windows/UICity.h"
 
+#include "battle/windows/UIBoss.h"
 #include "city/ProduceManager.h"
 #include "city/TaskManager.h"
 #include "city/WorkerManager.h"
@@ -88,7 +89,7 @@ void UICity::InitButtons() {
     Gate(*viewNode->immulateBtn, ImmulateBtnUnlock, {this, &UICity::OnImmulateBtnClick});
     Gate(*viewNode->gatherBtn, GatherBtnUnlock, {this, &UICity::OnGatherBtnClick});
     Gate(*viewNode->allocateBtn, AllocationBtnUnlock, {this, Open<UIAllocation>});
-    Gate(*bossBtn, BossBtnUnlock, nullptr);
+    Gate(*bossBtn, BossBtnUnlock, {this, UIBoss::OpenWhenNamed});
     Gate(*genBtn, GenBtnUnlock, {this, Open<UIGen>});
     Gate(*rogueBtn, RogueBtnUnlock, nullptr);
     Gate(*viewNode->energyBtn, EnergyUnlock, nullptr);

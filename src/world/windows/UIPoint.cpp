@@ -1,5 +1,6 @@
 #include "world/windows/UIPoint.h"
 
+#include "battle/windows/UIBattle.h"
 #include "city/HeroManager.h"
 #include "city/ShopManager.h"
 #include "config/DBManager.h"
@@ -12,7 +13,6 @@
 #include "core/RcrsSetting.h"
 #include "core/Utils.h"
 #include "platform/base/Log.h"
-#include "ui/UIDark.h"
 #include "ui/UIManager.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
@@ -220,11 +220,12 @@ void UIPoint::EntryPoint() {
 }
 
 void UIPoint::StartBattle() {
-    const Action showBattle{this, [this] {
-                                AudioManager::Instance().SwitchBgm(Bgm::Battle);
-                                RemoveSelf();
-                            }};
-    UIManager::Instance().PopupView<UIDark>().StartDarkTransition(showBattle, nullptr);
+    const auto showBattle = [this] {
+        AudioManager::Instance().SwitchBgm(Bgm::Battle);
+        UIManager::Instance().ShowView<UIBattle>();
+        RemoveSelf();
+    };
+    UIBattle::FadeIn({this, showBattle});
 }
 
 void UIPoint::TeleportToNextMap() {

@@ -1,9 +1,10 @@
 #include "world/windows/UIWorld.h"
 
+#include "battle/windows/UIBoss.h"
+#include "battle/windows/UIRole.h"
 #include "city/BuildManager.h"
 #include "city/ProduceManager.h"
 #include "city/StoreManager.h"
-#include "city/windows/LoginCheck.h"
 #include "city/windows/Open.h"
 #include "city/windows/UICity.h"
 #include "config/BuildingDBManager.h"
@@ -25,7 +26,6 @@
 #include "ui/UIAlert.h"
 #include "ui/UIDark.h"
 #include "ui/UIManager.h"
-#include "ui/UIRename.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
 #include "world/scene/GridMapManager.h"
@@ -75,6 +75,7 @@ void OpenRole() {
             "第二张图建造「" + DB().BuildingDB->GetName(BuildingIds::ROLE) + "」解锁该功能");
         return;
     }
+    UIManager::Instance().PopupView<UIRole>().SetCitin(false);
 }
 
 void OfferReturn() {
@@ -86,15 +87,6 @@ void OfferReturn() {
          .onPosBtnClick = {Unowned, [](const Handle<FUI>& alert) { ReturnScroll::Use(*alert); }},
          .iconUrl = DB().ItemDB->GetUrl(ItemIds::RETURN_SCROLL),
          .countStr = std::to_string(ReturnScroll::Count())});
-}
-
-void OpenBoss() {
-    if (!CheckLogin()) {
-        return;
-    }
-    if (GlobalData::Instance().roleName.empty()) {
-        Open<UIRename>();
-    }
 }
 
 } // namespace
@@ -233,7 +225,7 @@ void UIWorld::OnPointEntry() {
         UIManager::Instance().PopupView<UISelectablePoint>().Select(0);
         break;
     case PointType::Boss:
-        OpenBoss();
+        UIBoss::OpenWhenNamed();
         break;
     default:
         UIPoint::Open(PointInfoType::Entry);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/AttributePair.h"
+#include "core/ItemDic.h"
+#include "platform/base/Callback.h"
+
+#include <string>
+
+class Node;
+
+/// What the windows for forging and improving armaments say and ask alike.
+namespace Deepward::ForgeTexts {
+
+std::string Price(const ItemDic& cost);
+/// Fills the "typeText" below one node and the "valueText" below another, or the same.
+void ShowAttribute(const Node& typeRow, const Node& valueRow, AttributePair attribute);
+void TellLackOfMaterials();
+/// The tips and the sound of a disassembly.
+void TellScrap(const ItemDic& reward);
+
+/// Asks before an operation that costs materials. The question stays open when `tryToPay` fails.
+void ConfirmCost(const Object& asker, const std::string& title, const std::string& question,
+                 const std::function<bool()>& tryToPay);
+
+} // namespace Deepward::ForgeTexts
