@@ -50,10 +50,11 @@ TEST_F(FullMap, MarksOnlyWhatWasSeenAndSpringsBackFromADrag) {
     EXPECT_EQ(board.Get("wanjia").Rotation(), 270);
     EXPECT_GT(board.Get("zhanling").Position().x, board.Get("zhucheng").Position().x);
 
+    const Vec2 atRest = board.Position();
     Play("drag 100 600 600 600 0.3");
-    EXPECT_GT(board.Position().x, 0);
+    EXPECT_GT(board.Position().x, atRest.x);
     driver.Wait(1);
-    EXPECT_EQ(board.Position().x, 0);
+    EXPECT_EQ(board.Position(), atRest);
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 namespace Deepward {
 
 std::string UIRecuit::CostText(int heroId) {
-    return DB().ItemDB->ItemDicToStr(DB().HeroDB->GetNeedItems(heroId));
+    const std::string cost = DB().ItemDB->ItemDicToStr(DB().HeroDB->GetNeedItems(heroId));
+    return cost.empty() ? "免费" : cost;
 }
 
 void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {

@@ -1,5 +1,7 @@
 #include "world/windows/UIBagWorld.h"
 
+#include "city/windows/Open.h"
+#include "world/windows/UITeamWorld.h"
 #include "world/ExploreManager.h"
 #include "world/windows/ListCells.h"
 
@@ -14,6 +16,10 @@ void UIBagWorld::Awake(Handle<Node> go) {
         cell.Get<Label>("countText").SetText(party.Carry().at(itemId));
     }
     bagWorldCom->self->Get("_emptyText").SetVisible(party.SortedCarry().empty());
+    bagWorldCom->self->Get("_teamBtn").OnClick().Add(this, [this] {
+        Open<UITeamWorld>();
+        RemoveSelf();
+    });
     bagWorldCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
 }
 

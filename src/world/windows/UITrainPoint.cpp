@@ -23,6 +23,7 @@ void UITrainPoint::Awake(Handle<Node> go) {
             this, [heroId] { UIManager::Instance().PopupView<UIRecuit>().SetHeroId(heroId); });
         cell.Get<Label>("countText").SetText(HeroManager::Instance().GetHero(heroId));
     }
+    trainCom->self->Get("_leaveBtn").OnClick().Add(this, &UITrainPoint::Close);
     trainCom->closeBtn->OnClick().Add(this, &UITrainPoint::Close);
 }
 
