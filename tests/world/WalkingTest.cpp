@@ -1,3 +1,4 @@
+#include "city/ProduceManager.h"
 #include "city/windows/UICity.h"
 #include "core/CommonSetting.h"
 #include "core/save/SaveManager.h"
@@ -99,6 +100,15 @@ TEST_F(Walking, AScrollTakesThePartyHomeIfThereIsOne) {
     EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
 }
 
+TEST_F(Walking, TheBagShowsWhatRanOutAndLeadsToTheTeam) {
+    SetOut(1);
+    Step("Right");
+    Play("press bagBtn\nwait 0.5");
+    EXPECT_EQ(TextOf("carryList/30006/countText"), "0");
+    Play("press 查看队伍\nuntil 新兵");
+    EXPECT_EQ(TextOf("teamWorldCom/hpText"), "40");
+}
+
 TEST_F(Walking, APointWaitsForAWindowThatWasOpenedDuringTheStep) {
     SetOut();
     StepOn(121);
@@ -117,11 +127,13 @@ TEST_F(Walking, OnlyTheSearchMapShowsEnergy) {
 
     Maps().SetMap(CommonSetting::SPECIAL_MAP_ID, true, true);
     Step("Up");
-    Store().Sub(ItemIds::ENERGY, Store().GetItem(ItemIds::ENERGY) - 100);
+    Saved().guideDic[GuideContent::EnergyUnlock] = GuideStatus::Finish;
     EnterMainGame();
     EXPECT_TRUE(Sees("开始探索"));
-    EXPECT_TRUE(Sees("/180"));
-    EXPECT_TRUE(TextOf("energyCom/infoText").ends_with("后恢复1体力"));
+    EXPECT_TRUE(Sees("自动恢复已达到上限"));
+    ProduceManager::Instance().TrySubEnergy(80);
+    EXPECT_TRUE(Sees("100/180"));
+    Play("until 将在05:50后恢复1体力");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "world/WorldTest.h"
 
+#include "core/GuideManager.h"
 #include "world/scene/GridMapManager.h"
-#include "world/windows/UICarryBag.h"
 
 namespace Deepward {
 
@@ -16,8 +16,8 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::BeginPacking() {
-    UIManager::Instance().PopupView<UICarryBag>().SetDest(Maps().LastNormalMapId());
-    driver.Wait(0.5);
+    GuideManager::Instance().ExecuteGuide(GuideContent::BarBtnUnlock);
+    Play("press barBtn\nwait 0.5");
 }
 
 void WorldTest::SetOut(int bread, int heroId) {

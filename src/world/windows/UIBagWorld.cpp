@@ -1,9 +1,9 @@
 #include "world/windows/UIBagWorld.h"
 
 #include "city/windows/Open.h"
-#include "world/windows/UITeamWorld.h"
 #include "world/ExploreManager.h"
 #include "world/windows/ListCells.h"
+#include "world/windows/UITeamWorld.h"
 
 namespace Deepward {
 

@@ -25,7 +25,8 @@ void UIPortalPoint::Awake(Handle<Node> go) {
         });
     }
     if (portalPointCom->mapList->ChildCount() == 0) {
-        portalPointCom->self->Get<Label>("_hintText").SetText("还没有别的地图可去，先解开这里的封印吧");
+        portalPointCom->self->Get<Label>("_hintText")
+            .SetText("还没有别的地图可去，先解开这里的封印吧");
     }
     portalPointCom->quitBtn->OnClick().Add(this, &UIPortalPoint::Leave);
     portalPointCom->closeBtn->OnClick().Add(this, &UIPortalPoint::Leave);
