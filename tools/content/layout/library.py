@@ -65,7 +65,7 @@ class Library:
             yield f"{folder}/{package}_fui.bytes", self._package(package, children)
 
     def _define_package(self, package, children):
-        scope = Scope(self, package, [child for child in children if child.tag == "style"])
+        scope = Scope(self, package, self._package_styles(children))
         for child in children:
             if child.tag == "alias":
                 self.build.declare(f"ui://{child.require('id')}")
@@ -77,6 +77,15 @@ class Library:
                     self.build.error(child.place, f'"{child.name}" is already defined at {other}')
                 self._definitions[address] = (scope, child)
                 self.build.declare(address)
+
+    def _package_styles(self, children):
+        """A package's files share their styles, so a name may be used only once."""
+        styles = {}
+        for style in (child for child in children if child.tag == "style"):
+            first = styles.setdefault(style.require("name"), style)
+            if first is not style:
+                self.build.error(style.place, f'"{style.name}" is already defined at {first.place}')
+        return styles.values()
 
     def _package(self, package, children):
         result = Element("package", {"name": package}, children[0].place if children else None)
