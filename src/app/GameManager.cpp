@@ -21,6 +21,7 @@
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
 #include "platform/engine/Templates.h"
+#include "rogue/windows/TrialComponents.h"
 #include "services/GlobalData.h"
 #include "services/InitConfigs.h"
 #include "services/ServiceSettings.h"
@@ -198,6 +199,7 @@ void RegisterMainGameComponents() {
     Templates::RegisterComponent<GameCamera>("Deepward.GameCamera");
     Templates::RegisterComponent<GameManager>("Deepward.GameManager");
     Templates::RegisterComponent<StartSceneManager>("Deepward.StartSceneManager");
+    RegisterTrialComponents();
 }
 
 } // namespace Deepward

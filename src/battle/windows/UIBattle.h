@@ -70,7 +70,6 @@ private:
 
     void OnTrialDefeat();
     void ContinueTrial();
-    void FinishTrialLayer();
 
     Handle<Team> enemy;
     Handle<Team> ally;

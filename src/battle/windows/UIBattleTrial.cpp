@@ -1,9 +1,11 @@
 #include "battle/windows/UIBattle.h"
 #include "core/AudioManager.h"
-#include "platform/engine/Stage.h"
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/GlobalInfo.h"
 #include "rogue/TrialRun.h"
+#include "rogue/windows/EndPanel.h"
+#include "rogue/windows/PanelRegistry.h"
+#include "rogue/windows/TrialFlow.h"
 #include "services/StatSDK.h"
 #include "ui/UIDark.h"
 #include "ui/UIManager.h"
@@ -13,8 +15,9 @@ namespace {
 
 constexpr float DEFEAT_FADE_DURATION = 1.5F;
 
-void ShowResult(Bgm music) {
-    AudioManager::Instance().SwitchBgm(music);
+void ShowResult() {
+    AudioManager::Instance().SwitchBgm(Bgm::World);
+    TrialPanels().ShowPanel<EndPanel>();
 }
 
 void DefeatFade(const Action& onDark) {
@@ -27,21 +30,13 @@ void EndRun() {
     Explore_rougeManager::Instance().GameEnd();
 }
 
-void DestroyLayerMap() {
-    for (const char* tag : {"RogueMap", "BJ"}) {
-        if (const Handle<Node> node = Stage::FindWithTag(tag)) {
-            node->Destroy();
-        }
-    }
-}
-
 } // namespace
 
 void UIBattle::OnTrialDefeat() {
     rogueEndBattlefail();
     EndRun();
     DefeatFade({this, [this] {
-                    ShowResult(Bgm::World);
+                    ShowResult();
                     RemoveSelf();
                 }});
 }
@@ -50,34 +45,12 @@ void UIBattle::FleeTrial() {
     StatSDK::Instance().Event(TrialRun::RoomEvent("fail"));
     EndRun();
     RemoveSelf();
-    DefeatFade({Unowned, [] { ShowResult(Bgm::World); }});
+    DefeatFade({Unowned, ShowResult});
 }
 
 void UIBattle::ContinueTrial() {
-    GlobalInfo& trial = GlobalInfo::Instance();
-    trial.isRogueFight = false;
-    if (std::exchange(trial.isBoss, false)) {
-        FinishTrialLayer();
-    } else {
-        AudioManager::Instance().SwitchBgm(Bgm::World);
-        trial.canSlide = true;
-        rogueEndBattle();
-    }
+    TrialFlow::ContinueAfterVictory(rogueEndBattle);
     RemoveSelf();
-}
-
-void UIBattle::FinishTrialLayer() {
-    DestroyLayerMap();
-    rogueEndBattle();
-    if (TrialRun::IsOnLastLayer()) {
-        TrialRun::Complete();
-        StatSDK::Instance().Event(TrialRun::RunEvent("finish"));
-        EndRun();
-        ShowResult(Bgm::City);
-        return;
-    }
-    AudioManager::Instance().SwitchBgm(Bgm::World);
-    TrialRun::NextLayer();
 }
 
 } // namespace Deepward

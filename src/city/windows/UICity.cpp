@@ -17,6 +17,7 @@
 #include "core/RcrsSetting.h"
 #include "core/Utils.h"
 #include "platform/ui/ProgressBar.h"
+#include "rogue/windows/TrialFlow.h"
 #include "services/GlobalData.h"
 #include "ui/bindings/City/FUIEnergyCom.h"
 #include "ui/bindings/City/FUITaskUnitCom.h"
@@ -91,7 +92,7 @@ void UICity::InitButtons() {
     Gate(*viewNode->allocateBtn, AllocationBtnUnlock, {this, Open<UIAllocation>});
     Gate(*bossBtn, BossBtnUnlock, {this, UIBoss::OpenWhenNamed});
     Gate(*genBtn, GenBtnUnlock, {this, Open<UIGen>});
-    Gate(*rogueBtn, RogueBtnUnlock, nullptr);
+    Gate(*rogueBtn, RogueBtnUnlock, {this, TrialFlow::EnterFromCity});
     Gate(*viewNode->energyBtn, EnergyUnlock, nullptr);
     viewNode->energyBtn->SetTouchable(false);
     viewNode->taskBtn->OnClick().Add(this, Open<UITask>);

@@ -16,15 +16,21 @@ void UIHeroSelectUI::Awake(Handle<Node> go) {
 
 void UIHeroSelectUI::SetHeroId(int heroId) {
     const std::vector<int>& upgradedHeroes = HeroManager::Instance().GetUpgradedHeroes(heroId);
-    heroSelectCom->introText->SetText(upgradedHeroes.empty() ? UNUPGRADABLE_STR : UPGRADABLE_STR);
+    Offer(upgradedHeroes.empty() ? UNUPGRADABLE_STR : UPGRADABLE_STR, upgradedHeroes);
+}
+
+void UIHeroSelectUI::Offer(const std::string& intro, const std::vector<int>& heroIds) {
+    heroSelectCom->introText->SetText(intro);
     heroSelectCom->heroSelectList->RemoveChildrenToPool();
-    for (const int upgrade : upgradedHeroes) {
-        Button& choice = AddChoice(
-            DB().HeroDB->GetName(upgrade) + "（" + UIRecuit::CostText(upgrade) + "）",
-            DB().HeroDB->GetUrl(upgrade), {this, [this, upgrade] { ChooseUpgrade(upgrade); }});
-        choice.SetName(std::to_string(upgrade));
+    for (const int heroId : heroIds) {
+        Button& choice = AddChoice(Caption(heroId), DB().HeroDB->GetUrl(heroId), {this, [this, heroId] { Choose(heroId); }});
+        choice.SetName(std::to_string(heroId));
     }
     AddChoice("离开", "", {this, &FUI::RemoveSelf});
+}
+
+std::string UIHeroSelectUI::Caption(int heroId) const {
+    return DB().HeroDB->GetName(heroId) + "（" + UIRecuit::CostText(heroId) + "）";
 }
 
 Button& UIHeroSelectUI::AddChoice(const std::string& title, const std::string& icon,
@@ -36,7 +42,7 @@ Button& UIHeroSelectUI::AddChoice(const std::string& title, const std::string& i
     return button;
 }
 
-void UIHeroSelectUI::ChooseUpgrade(int heroId) {
+void UIHeroSelectUI::Choose(int heroId) {
     UIManager::Instance().PopupView<UIRecuit>().SetHeroId(heroId);
     RemoveSelf();
 }

@@ -12,11 +12,16 @@ public:
 
     void Awake(Handle<Node> go) override;
 
-    void SetHeroId(int heroId);
+    virtual void SetHeroId(int heroId);
+
+protected:
+    /// Lists a button for each hero, and one to leave.
+    void Offer(const std::string& intro, const std::vector<int>& heroIds);
+    virtual std::string Caption(int heroId) const;
+    virtual void Choose(int heroId);
 
 private:
     Button& AddChoice(const std::string& title, const std::string& icon, const Action& onClick);
-    void ChooseUpgrade(int heroId);
 };
 
 } // namespace Deepward

@@ -19,10 +19,12 @@ std::string UIRecuit::CostText(int heroId) {
     return cost.empty() ? "免费" : cost;
 }
 
-void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {
+void UIRecuit::Present(int id, bool training) {
+    heroId = id;
+    FGUI::City::FUIRecuitCom& content = *recuitCom;
     const auto& heroes = DB().HeroDB;
     const auto& hero = heroes->GetRow(heroId);
-    const std::string type = heroes->IsHero(hero.pre_hero_id()) ? "训练" : "招募";
+    const std::string type = training ? "训练" : "招募";
     content.title->SetVar("type", type).FlushVars();
     content.introText->SetVar("type", type).SetVar("name", hero.name()).FlushVars();
     content.self->Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
@@ -31,7 +33,6 @@ void UIRecuit::Present(FGUI::City::FUIRecuitCom& content, int heroId) {
     content.hpText->SetVar("num", hero.HP()).FlushVars();
     content.atkText->SetVar("num", hero.ATK()).FlushVars();
     content.speedText->SetVar("num", hero.SPEED()).FlushVars();
-    content.confirmBtn->TitleLabel().SetVar("cost", CostText(heroId)).FlushVars();
 }
 
 void UIRecuit::Awake(Handle<Node> go) {
@@ -43,8 +44,8 @@ void UIRecuit::Awake(Handle<Node> go) {
 }
 
 void UIRecuit::SetHeroId(int id) {
-    heroId = id;
-    Present(*recuitCom, id);
+    Present(id, DB().HeroDB->IsHero(DB().HeroDB->GetPreHeroId(id)));
+    recuitCom->confirmBtn->TitleLabel().SetVar("cost", CostText(id)).FlushVars();
 }
 
 void UIRecuit::OnConfirmBtnClick() {

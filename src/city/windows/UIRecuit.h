@@ -9,18 +9,20 @@ class UIRecuit : public FGUI::City::FUIRecuitUI {
 public:
     /// The items that one unit costs, in words.
     static std::string CostText(int heroId);
-    /// Fills the window's content, which the trial's recruitment shares.
-    static void Present(FGUI::City::FUIRecuitCom& content, int heroId);
 
     void Awake(Handle<Node> go) override;
 
-    void SetHeroId(int id);
+    virtual void SetHeroId(int id);
 
-private:
-    void OnConfirmBtnClick();
-    void OnMaskClick();
+protected:
+    /// Shows the hero, as one to be trained or as one to be recruited.
+    void Present(int id, bool training);
+    virtual void OnConfirmBtnClick();
 
     int heroId = 0;
+
+private:
+    void OnMaskClick();
 };
 
 } // namespace Deepward

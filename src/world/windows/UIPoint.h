@@ -4,6 +4,9 @@
 
 namespace Deepward {
 
+class MapNode;
+struct TrialRoom;
+
 /// On arrival, before the fight of a floor, or after the last floor.
 enum class PointInfoType { Entry = 1, StairUp = 2, Exit = 3 };
 
@@ -16,6 +19,8 @@ public:
 
     static void Open(PointInfoType page);
     void SetPointInfoType(PointInfoType page);
+    /// Shows a chest or a camp of the trial instead. That half is in UIPointTrial.cpp.
+    void SetPointInfoType_rouge(MapNode& node);
 
 private:
     void ShowTexts();
@@ -25,6 +30,12 @@ private:
     void StartBattle();
     void TeleportToNextMap();
     void ExitPoint();
+
+    void ShowCamp(const Action& leave);
+    void ShowChest(const TrialRoom& room, const Action& leave);
+    /// A camp has been used: it allows one recruit or one upgrade.
+    void BtnToAsh();
+    void OnCloseBtnClick_rouge();
 
     PointInfoType type = PointInfoType::Entry;
 };
