@@ -25,12 +25,13 @@ void LinkLine::Join(const Node& from, const Node& to) {
 }
 
 void LinkLine::ShowTaken() {
-    color_ = Color::Hex(0xFF0000);
+    taken_ = true;
     Stage::Invalidate();
 }
 
 void LinkLine::Draw(Painter& painter) const {
-    const BoxStyle style{.top = color_, .bottom = color_, .radius = DOT / 2};
+    const Color ink = taken_ ? Color::Hex(0xFF0000) : Color::BLACK;
+    const BoxStyle style{.top = ink, .bottom = ink, .radius = DOT / 2};
     const float gaps = std::round((end_ - start_).Length() / DOT_SPACING);
     for (float dot = 1; dot < gaps; ++dot) {
         const Vec2 centre = Lerp(start_, end_, dot / gaps);

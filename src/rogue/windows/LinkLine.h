@@ -9,6 +9,7 @@ class LinkLine : public Node {
 public:
     void Join(const Node& from, const Node& to);
     void ShowTaken();
+    bool IsTaken() const { return taken_; }
 
     void Draw(Painter& painter) const override;
 
@@ -16,7 +17,7 @@ private:
     /// In this node's space.
     Vec2 start_;
     Vec2 end_;
-    Color color_ = Color::BLACK;
+    bool taken_ = false;
 };
 
 } // namespace Deepward

@@ -1,0 +1,109 @@
+#include "city/StoreManager.h"
+#include "config/DBManager.h"
+#include "config/HeroDBManager.h"
+#include "platform/engine/Stage.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/TrialCamp.h"
+#include "rogue/TrialTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Deepward {
+namespace {
+
+using testing::ElementsAre;
+
+class CampTest : public TrialTest {
+protected:
+    void EnterCamp(const std::vector<int>& team, const ItemDic& bench) {
+        const TrialRoom camp = PrepareRunBefore(RoomType::Camp);
+        Run().members = team;
+        Run().heroes_rogue = bench;
+        EnterMainGame();
+        ResumeRun();
+        Enter(camp);
+        Play("until 一个休息处");
+    }
+
+    static bool IsUsedUp() {
+        const Node& camp = Stage::Ui().Get("pointCom");
+        return !camp.Get("posBtn").IsPressable() && !camp.Get("negBtn").IsPressable();
+    }
+};
+
+TEST_F(CampTest, ARecruitGoesToTheBenchAndUsesTheCampUp) {
+    EnterCamp({10063}, {});
+    Shot("camp"); //SHOT
+    const std::vector<int> offers = TrialCamp::Offers();
+    const auto& hero = DB().HeroDB->GetRow(offers[1]);
+    Play("press 招募新兵\nuntil 请选择要招募的兵种");
+    Shot("pick"); //SHOT
+    Play("press " + hero.name());
+    Shot("recruit"); //SHOT
+    Play("press confirmBtn\nuntil " + hero.message());
+    Shot("used"); //SHOT
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{offers[1], 1}}));
+    EXPECT_TRUE(IsUsedUp());
+    EXPECT_NE(TrialCamp::Offers(), offers);
+}
+
+TEST_F(CampTest, OnlyAConfirmedUpgradeChangesAUnit) {
+    EnterCamp({10069}, {{10060, 2}});
+    Play("press 选择一名英雄升级");
+    Shot("train"); //SHOT
+    Play("press 试炼之王\nuntil 当前兵种已升级至最高等级\npress heroSelectCom/closeBtn");
+    Play("press 灰袍术士\npress 咒术宗师");
+    Shot("upgrade"); //SHOT
+    Play("press quitBtn\npress trainCom/closeBtn");
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 2}}));
+    EXPECT_FALSE(IsUsedUp());
+
+    Play("press 选择一名英雄升级\npress 灰袍术士\npress 咒术宗师\npress 接受");
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 1}, {10074, 1}}));
+    EXPECT_THAT(Run().members, ElementsAre(10069));
+    EXPECT_FALSE(Stage::Find("trainCom"));
+    EXPECT_TRUE(IsUsedUp());
+}
+
+TEST_F(CampTest, ClosingTheGameInTheUpgradeWindowDoublesNoUnit) {
+    EnterCamp({10063, 10060}, {{10060, 1}});
+    Play("press 选择一名英雄升级");
+    EXPECT_EQ(TextOf("heroCom/countText"), "2");
+    Play("wait 2");
+    RestartMainGame();
+    EXPECT_THAT(Run().members, ElementsAre(10063, 10060));
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 1}}));
+}
+
+TEST_F(CampTest, UnitsMoveBetweenTheTeamAndTheBench) {
+    constexpr int BREAD = 30006;
+    EnterCamp({10066, 10063, 10063, 10058, 10057}, {{10060, 2}});
+    StoreManager::Instance().Add(BREAD, 9);
+    Saved().bagItems[BREAD] = 5;
+    const int bread = StoreManager::Instance().GetItem(BREAD);
+
+    Play("press 上阵队伍\npress heroCom\npress heroCom\nuntil 队伍人数已满\npress 夜枭");
+    Shot("team"); //SHOT
+    EXPECT_TRUE(Sees("5/6"));
+    Play("press bagCom/closeBtn");
+    EXPECT_THAT(Run().members, ElementsAre(10063, 10063, 10060, 10058, 10057));
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 1}, {10066, 1}}));
+    EXPECT_EQ(StoreManager::Instance().GetItem(BREAD), bread);
+}
+
+TEST_F(CampTest, AChestPaysOnceByTheDifficulty) {
+    const TrialRoom chest = PrepareRunBefore(RoomType::Chest);
+    Run().difficulty = 3;
+    EnterMainGame();
+    ResumeRun();
+    Enter(chest);
+    Play("until 你发现了一个" + chest.chestName);
+    Play("press posBtn\nuntil 获得" + std::to_string(3 * chest.dropNum) + "金币");
+    Shot("chest"); //SHOT
+    Play("press posBtn");
+    EXPECT_EQ(Run().coinNum, 3 * chest.dropNum);
+    EXPECT_EQ(Run().passedRoomValue.at(chest.value), 3);
+}
+
+} // namespace
+} // namespace Deepward

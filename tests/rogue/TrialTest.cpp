@@ -1,0 +1,101 @@
+#include "rogue/TrialTest.h"
+
+#include "battle/windows/UIBattle.h"
+#include "city/StoreManager.h"
+#include "config/DBManager.h"
+#include "config/ItemIds.h"
+#include "platform/engine/Camera.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/GlobalInfo.h"
+#include "rogue/TrialRun.h"
+#include "ui/UIDark.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+
+namespace Deepward {
+namespace {
+
+template <class Window>
+bool IsOpen() {
+    return static_cast<bool>(UIManager::Instance().TryGetView<Window>());
+}
+
+void PassOnTheWayTo(const TrialMap& map, const TrialRoom& goal) {
+    for (const TrialRoom& room : map.Rooms()) {
+        if (room.left == goal.value || room.right == goal.value) {
+            PassOnTheWayTo(map, room);
+            TrialRun::Pass(map, room);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void TrialTest::SetUp() {
+    MainGameTest::SetUp();
+    Saved().guideDic[GuideContent::RogueBtnUnlock] = GuideStatus::Executing;
+}
+
+Explore_rougeManager& TrialTest::Run() {
+    return Explore_rougeManager::Instance();
+}
+
+int TrialTest::Coins() {
+    return StoreManager::Instance().GetItem(ItemIds::COIN);
+}
+
+TrialRoom TrialTest::PrepareRunBefore(RoomType kind) {
+    DBManager::Instance().Init();
+    Run().Init();
+    Run().iSeed = SEED;
+    Run().isPassLevel = false;
+    const TrialMap map = TrialRun::LoadMap();
+    const TrialRoom& room = *std::ranges::find(map.Rooms(), kind, &TrialRoom::roomType);
+    PassOnTheWayTo(map, room);
+    return room;
+}
+
+void TrialTest::StartRun() {
+    Play("press rogueBtn\npress startBtn");
+    AwaitMap();
+}
+
+void TrialTest::ResumeRun() {
+    Play("press rogueBtn");
+    AwaitMap();
+}
+
+void TrialTest::Enter(const TrialRoom& room) {
+    Play("press Room_" + std::to_string(room.value));
+}
+
+void TrialTest::AwaitFight() {
+    ASSERT_TRUE(driver.WaitFor(IsOpen<UIBattle>, 5));
+    ASSERT_TRUE(driver.WaitFor([] { return !IsOpen<UIBattle>() && !IsOpen<UIDark>(); }, 300));
+}
+
+void TrialTest::AwaitMap() {
+    Vec2 view;
+    const auto isAtRest = [&view] {
+        const bool isStill = std::exchange(view, Camera::Main()->Center()) == Camera::Main()->Center();
+        return isStill && GlobalInfo::Instance().canSlide && !IsOpen<UIDark>();
+    };
+    driver.RunFrames(1);
+    ASSERT_TRUE(driver.WaitFor(isAtRest, 10)) << ScreenText();
+}
+
+void TrialTest::LeaveEndPanel() {
+    Play("until 试炼结束\nwait 2\npress EndPanel/exitBtn");
+    EXPECT_TRUE(Sees("商城"));
+}
+
+void TrialTest::Shot(const std::string& name) {
+    if (const char* folder = std::getenv("DEEPWARD_SHOTS")) {
+        driver.Wait(0.4);
+        driver.Shot(std::string(folder) + "/" + name + ".png");
+    }
+}
+
+} // namespace Deepward

@@ -1,0 +1,181 @@
+#include "battle/RoleManager.h"
+#include "city/HeroManager.h"
+#include "config/DBManager.h"
+#include "config/HeroDBManager.h"
+#include "platform/engine/Stage.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/GlobalInfo.h"
+#include "rogue/TrialCamp.h"
+#include "rogue/TrialRun.h"
+#include "rogue/TrialTest.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <set>
+
+namespace Deepward {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class WholeRunTest : public TrialTest {
+protected:
+    /// Takes any kind of room that it has not seen yet, and otherwise the safest.
+    void ClearLayer() {
+        const TrialMap map = TrialRun::LoadMap();
+        for (int level = 1; level <= TrialMap::MAX_LEVEL && Run().iSeed != 0; ++level) {
+            AwaitMap();
+            const TrialRoom& room = *std::ranges::max(TrialRun::OpenRooms(map), {}, [this](const TrialRoom* open) {
+                return std::tuple(!seen.contains(open->roomType), open->roomType == RoomType::Camp, open->roomType != RoomType::Elite);
+            });
+            seen.insert(room.roomType);
+            if (level == 9) Shot("layer" + std::to_string(Run().layerNum)); //SHOT
+            Enter(room);
+            if (room.IsFight()) {
+                earned += room.allCoin;
+                AwaitFight();
+            } else if (room.roomType == RoomType::Chest) {
+                earned += room.dropNum;
+                Play("press 打开宝箱\npress posBtn");
+            } else {
+                Camp();
+            }
+        }
+    }
+
+    std::set<RoomType> seen;
+    int earned = 0;
+    int upgrades = 0;
+
+private:
+    static std::string NameOf(int heroId) { return DB().HeroDB->GetName(heroId); }
+
+    void Camp() {
+        if (std::ssize(Run().members) < TrialCamp::TEAM_LIMIT) {
+            Play("press 招募新兵\npress " + NameOf(TrialCamp::Offers().front()));
+            Play("press confirmBtn\npress 上阵队伍\npress heroCom\npress closeBtn");
+        } else {
+            UpgradeOne();
+        }
+        Play("press rogue_2Btn");
+    }
+
+    void UpgradeOne() {
+        for (const int member : std::vector(Run().members)) {
+            const auto& choices = HeroManager::Instance().GetUpgradedHeroes(member);
+            if (!choices.empty()) {
+                Play("press 选择一名英雄升级\nwait 0.3\ndrag 360 900 360 500 0.3\nwait 1");
+                Play("press " + NameOf(member) + "\npress " + NameOf(choices.front()) + "\npress 接受");
+                ++upgrades;
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(WholeRunTest, ThreeLayersAreClearedPaidOnceAndOpenTheNextDifficulty) {
+    Log::Recorder log(Log::Level::Info);
+    EnterMainGame();
+    const int coins = Coins();
+    const Vec2 grid = Stage::FindWithTag("Grid")->WorldPosition();
+    StartRun();
+    for (int layer = 1; layer <= TrialRun::LAYER_COUNT; ++layer) {
+        ASSERT_EQ(Run().layerNum, layer) << ScreenText();
+        AwaitMap();
+        EXPECT_EQ(TextOf("layerInfo"), "-初试-" + std::to_string(layer));
+        ClearLayer();
+    }
+    EXPECT_EQ(seen.size(), 5U);
+    EXPECT_GT(upgrades, 0);
+    Play("until 战胜 初试\nuntil 获得金币：" + std::to_string(earned));
+    EXPECT_TRUE(Sees("首领：3"));
+    Shot("victory"); //SHOT
+    LeaveEndPanel();
+    EXPECT_EQ(Stage::FindWithTag("Grid")->WorldPosition(), grid);
+    const auto lines = log.Take();
+    for (const char* event : {"start_trialsDiffcult_初试", "success_trialsDiffcult_初试_point_1_1_menbers_10063", "finish_trialsDiffcult_初试_menbers_100"}) {
+        EXPECT_THAT(lines, Contains(HasSubstr(event)));
+    }
+
+    Play("wait 1.1");
+    RestartMainGame();
+    EXPECT_EQ(Coins(), coins + earned);
+    EXPECT_GT(Saved().roleLevel, 1);
+    Play("press rogueBtn\npress rightBtn\npress startBtn");
+    AwaitMap();
+    EXPECT_EQ(TextOf("layerInfo"), "-历练-1");
+}
+
+TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
+    const TrialRoom boss = PrepareRunBefore(RoomType::Boss);
+    Run().difficulty = 6;
+    Run().coinNum = 101;
+    Run().expNum = 41;
+    EnterMainGame();
+    const int coins = Coins();
+    ResumeRun();
+    Shot("boss"); //SHOT
+    Enter(boss);
+    Play("wait 3"); Shot("fight"); //SHOT
+    AwaitFight();
+    Play("until 战败 传说\nwait 2");
+    EXPECT_EQ(TextOf("AllCoin"), "获得金币：101");
+    EXPECT_EQ(TextOf("AllExp"), "获得经验：41");
+    Shot("defeat"); //SHOT
+    LeaveEndPanel();
+    EXPECT_EQ(Coins(), coins + 101);
+    EXPECT_EQ(Run().passDifficult, 1);
+    EXPECT_FALSE(Stage::FindWithTag("RogueMap"));
+}
+
+TEST_F(WholeRunTest, ARunGivenUpPaysOnceEvenIfTheGameClosesOnItsEndPanel) {
+    PrepareRunBefore(RoomType::Camp);
+    Run().coinNum = 30;
+    EnterMainGame();
+    const int coins = Coins();
+    ResumeRun();
+    Play("press exitBtn");
+    Shot("quit"); //SHOT
+    Play("press 放弃试炼\npress 再想想\npress hideBtn");
+    EXPECT_EQ(Run().iSeed, SEED);
+    Play("press exitBtn\npress 放弃试炼");
+    Shot("quit2"); //SHOT
+    Play("press 确定放弃\nuntil 获得金币：30\nwait 1");
+    RestartMainGame();
+    EXPECT_EQ(Coins(), coins + 30);
+    Play("press rogueBtn\nuntil 开始试炼");
+}
+
+TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
+    EnterMainGame();
+    StartRun();
+    Enter(TrialRun::LoadMap().Rooms().front());
+    Play("wait 1.5\npress escapeBtn\nuntil 逃跑将使试炼结束");
+    Shot("flee"); //SHOT
+    Play("press posBtn\nuntil 获得金币：0");
+    LeaveEndPanel();
+
+    StartRun();
+    const TrialRoom first = TrialRun::LoadMap().Rooms().front();
+    Enter(first);
+    AwaitFight();
+    EXPECT_TRUE(Sees("获得" + std::to_string(first.allExp) + "经验"));
+    Shot("won"); //SHOT
+    EXPECT_EQ(std::tuple(Run().enemyNum, Run().coinNum), std::tuple(1, first.allCoin));
+}
+
+TEST_F(WholeRunTest, AForcedQuitIsSettledInTheCity) {
+    PrepareRunBefore(RoomType::Camp);
+    Run().coinNum = 120;
+    Run().isMandatoryQuit = true;
+    EnterMainGame();
+    const int coins = Coins();
+    Play("press rogueBtn\nuntil 获得金币：120");
+    LeaveEndPanel();
+    EXPECT_EQ(Coins(), coins + 120);
+    Play("press rogueBtn\nuntil 开始试炼");
+}
+
+} // namespace
+} // namespace Deepward
