@@ -1,6 +1,7 @@
 #include "city/StoreManager.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Stage.h"
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/TrialCamp.h"
@@ -103,6 +104,12 @@ TEST_F(CampTest, AChestPaysOnceByTheDifficulty) {
     Play("press posBtn");
     EXPECT_EQ(Run().coinNum, 3 * chest.dropNum);
     EXPECT_EQ(Run().passedRoomValue.at(chest.value), 3);
+
+    // The arrow keys scroll the map; the party in the city must stay held.
+    const Cell home = Saved().curPos;
+    Play("key Up 1");
+    EXPECT_EQ(Saved().curPos, home);
+    EXPECT_GT(Camera::Main()->FollowOffset().y, 5);
 }
 
 } // namespace

@@ -65,7 +65,10 @@ private:
         for (const int member : std::vector(Run().members)) {
             const auto& choices = HeroManager::Instance().GetUpgradedHeroes(member);
             if (!choices.empty()) {
-                Play("press 选择一名英雄升级\nwait 0.3\ndrag 360 900 360 500 0.3\nwait 1");
+                Play("press 选择一名英雄升级\nwait 0.3");
+                if (!Sees(NameOf(member))) {
+                    Play("drag 360 1000 360 600 0.3\nwait 1");
+                }
                 Play("press " + NameOf(member) + "\npress " + NameOf(choices.front()) + "\npress 接受");
                 ++upgrades;
                 return;
@@ -160,7 +163,7 @@ TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
     const TrialRoom first = TrialRun::LoadMap().Rooms().front();
     Enter(first);
     AwaitFight();
-    EXPECT_TRUE(Sees("获得" + std::to_string(first.allExp) + "经验"));
+    Play("until 获得" + std::to_string(first.allExp) + "经验");
     Shot("won"); //SHOT
     EXPECT_EQ(std::tuple(Run().enemyNum, Run().coinNum), std::tuple(1, first.allCoin));
 }

@@ -8,14 +8,11 @@
 #include "platform/ui/Loader.h"
 
 namespace Deepward::HeroCell {
-namespace {
 
-std::string ExtraSkillName(const ConfigRecords::HeroDB& hero) {
-    const auto& skills = hero.extra_skill();
+std::string ExtraSkillName(int heroId) {
+    const auto& skills = DB().HeroDB->GetRow(heroId).extra_skill();
     return skills.empty() ? "无" : DB().ExtraSkillDB->GetRow(skills.front()).skill_name();
 }
-
-} // namespace
 
 void Show(Node& row, int heroId) {
     const auto& heroes = DB().HeroDB;
@@ -26,7 +23,7 @@ void Show(Node& row, int heroId) {
     heroCom.Get<Label>("hpText").SetText(hero.HP());
     heroCom.Get<Label>("atkText").SetText(hero.ATK());
     heroCom.Get<Label>("speedText").SetText(hero.SPEED());
-    heroCom.Get<Label>("buffText").SetText(ExtraSkillName(hero));
+    heroCom.Get<Label>("buffText").SetText(ExtraSkillName(heroId));
     heroCom.Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
     heroCom.Get<Loader>("classLoader").SetUrl(DB().ControlDB->GetUrlTypeTwo(hero.hero_type()));
 

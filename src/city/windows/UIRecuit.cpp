@@ -1,6 +1,7 @@
 #include "city/windows/UIRecuit.h"
 
 #include "city/HeroManager.h"
+#include "city/windows/HeroCell.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
 #include "config/ItemDBManager.h"
@@ -30,6 +31,7 @@ void UIRecuit::Present(int id, bool training) {
     content.self->Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
     content.self->Get<Loader>("levelLoader").SetUrl(heroes->GetLevelUrlTypeTwo(heroId));
     content.skillText->SetVar("name", hero.skill_name()).FlushVars();
+    content.self->Get<Label>("buffText").SetVar("name", HeroCell::ExtraSkillName(heroId)).FlushVars();
     content.hpText->SetVar("num", hero.HP()).FlushVars();
     content.atkText->SetVar("num", hero.ATK()).FlushVars();
     content.speedText->SetVar("num", hero.SPEED()).FlushVars();

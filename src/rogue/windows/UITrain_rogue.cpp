@@ -23,6 +23,10 @@ void UITrain_rogue::Awake(Handle<Node> go) {
         row.OnClick().Set(this, [heroId] { UIManager::Instance().PopupView<UIHeroSelectUI_rogue>().SetHeroId(heroId); });
     }
     trainCom->recuitBtn->SetVisible(false);
+    trainCom->self->Get("emptyText").SetVisible(false);
+    // The list takes the place of the button.
+    List& list = *trainCom->heroList;
+    list.SetHeight(trainCom->recuitBtn->Position().y + trainCom->recuitBtn->Size().y - list.Position().y);
     trainCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
     mask->OnClick().Add(this, &FUI::RemoveSelf);
     EventManager::Instance().AddEventListener("CloseTrainUI", this, &FUI::RemoveSelf);
