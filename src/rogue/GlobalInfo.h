@@ -28,10 +28,6 @@ public:
     int theOne = 0;
     int theTwo = 0;
     int theThree = 0;
-    /// The unit chosen for an upgrade.
-    int currentHero = 0;
-    /// The unit last recruited or made by an upgrade.
-    int currentHero_m = 0;
 
     int enemyNum = 0;
     int eliteNum = 0;

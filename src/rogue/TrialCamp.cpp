@@ -58,12 +58,10 @@ ItemDic AllUnits() {
 }
 
 void Recruit(int heroId) {
-    GlobalInfo::Instance().currentHero_m = heroId;
     PutOnBench(heroId);
 }
 
 void Upgrade(int heroId) {
-    GlobalInfo::Instance().currentHero_m = heroId;
     const int predecessor = DB().HeroDB->GetPreHeroId(heroId);
     const auto member = std::ranges::find(Run().members, predecessor);
     if (member != Run().members.end()) {

@@ -42,22 +42,23 @@ protected:
     }
 
     static auto CountOf(const std::string& what) {
-        return std::ranges::count_if(Picture(), [&](const std::string& thing) { return thing.starts_with(what); });
+        return std::ranges::count_if(
+            Picture(), [&](const std::string& thing) { return thing.starts_with(what); });
     }
 };
 
 TEST_F(MapScreenTest, OnlyOneLockedDifficultyIsShownAndItCannotBeStarted) {
     EnterMainGame();
     Play("press rogueBtn");
-    Shot("difficulty"); //SHOT
+    Shot("difficulty"); // SHOT
     Play("press helpBtn\nuntil 试炼规则");
-    Shot("rules"); //SHOT
+    Shot("rules"); // SHOT
     Play("press backBtn\nkey Right\nkey Right");
     EXPECT_EQ(TextOf("difficultyText"), "历练");
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play("press startBtn");
         EXPECT_TRUE(Sees("通过初试难度后解锁"));
-        Shot("locked"); //SHOT
+        Shot("locked"); // SHOT
         Play("wait 1.4");
         EXPECT_FALSE(Sees("解锁"));
     }
@@ -71,10 +72,10 @@ TEST_F(MapScreenTest, ANewMapScrollsDownFromTheBossAndThenFollowsTheDrag) {
     Play("press rogueBtn\npress startBtn\nwait 1");
     EXPECT_NEAR(Scroll(), DeepwardRogue::TouchScreen::TOP - 2, 0.2);
     EXPECT_FALSE(Sees("离开"));
-    Shot("intro"); //SHOT
+    Shot("intro"); // SHOT
     AwaitMap();
     EXPECT_EQ(Scroll(), 0);
-    Shot("start"); //SHOT
+    Shot("start"); // SHOT
 
     Play("drag 20 900 20 300 0.5");
     EXPECT_EQ(Scroll(), 0);
@@ -108,7 +109,8 @@ TEST_F(MapScreenTest, LeavingOrRestartingBringsBackTheSameCrossesLinesAndToken) 
         if (room.IsFight()) {
             AwaitFight();
         } else {
-            Play(room.roomType == RoomType::Camp ? "press rogue_2Btn" : "press posBtn\npress posBtn");
+            Play(room.roomType == RoomType::Camp ? "press rogue_2Btn"
+                                                 : "press posBtn\npress posBtn");
         }
         AwaitMap();
     }

@@ -79,7 +79,8 @@ void TrialTest::AwaitFight() {
 void TrialTest::AwaitMap() {
     Vec2 view;
     const auto isAtRest = [&view] {
-        const bool isStill = std::exchange(view, Camera::Main()->Center()) == Camera::Main()->Center();
+        const bool isStill =
+            std::exchange(view, Camera::Main()->Center()) == Camera::Main()->Center();
         return isStill && GlobalInfo::Instance().canSlide && !IsOpen<UIDark>();
     };
     driver.RunFrames(1);

@@ -1,5 +1,5 @@
-#include "battle/RoleManager.h"
 #include "city/HeroManager.h"
+#include "city/StrengthenManager.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
 #include "platform/engine/Stage.h"
@@ -26,11 +26,15 @@ protected:
         const TrialMap map = TrialRun::LoadMap();
         for (int level = 1; level <= TrialMap::MAX_LEVEL && Run().iSeed != 0; ++level) {
             AwaitMap();
-            const TrialRoom& room = *std::ranges::max(TrialRun::OpenRooms(map), {}, [this](const TrialRoom* open) {
-                return std::tuple(!seen.contains(open->roomType), open->roomType == RoomType::Camp, open->roomType != RoomType::Elite);
-            });
+            const TrialRoom& room =
+                *std::ranges::max(TrialRun::OpenRooms(map), {}, [this](const TrialRoom* open) {
+                    return std::tuple(!seen.contains(open->roomType),
+                                      open->roomType == RoomType::Camp,
+                                      open->roomType != RoomType::Elite);
+                });
             seen.insert(room.roomType);
-            if (level == 9) Shot("layer" + std::to_string(Run().layerNum)); //SHOT
+            if (level == 9)
+                Shot("layer" + std::to_string(Run().layerNum)); // SHOT
             Enter(room);
             if (room.IsFight()) {
                 earned += room.allCoin;
@@ -69,7 +73,8 @@ private:
                 if (!Sees(NameOf(member))) {
                     Play("drag 360 1000 360 600 0.3\nwait 1");
                 }
-                Play("press " + NameOf(member) + "\npress " + NameOf(choices.front()) + "\npress 接受");
+                Play("press " + NameOf(member) + "\npress " + NameOf(choices.front()) +
+                     "\npress 接受");
                 ++upgrades;
                 return;
             }
@@ -78,6 +83,10 @@ private:
 };
 
 TEST_F(WholeRunTest, ThreeLayersAreClearedPaidOnceAndOpenTheNextDifficulty) {
+    // Enough to win whichever recruits the camps offer.
+    for (const StrengthenType type : StrengthenManager::TYPES) {
+        Saved().strengthenDic[type] = 5;
+    }
     Log::Recorder log(Log::Level::Info);
     EnterMainGame();
     const int coins = Coins();
@@ -93,11 +102,13 @@ TEST_F(WholeRunTest, ThreeLayersAreClearedPaidOnceAndOpenTheNextDifficulty) {
     EXPECT_GT(upgrades, 0);
     Play("until 战胜 初试\nuntil 获得金币：" + std::to_string(earned));
     EXPECT_TRUE(Sees("首领：3"));
-    Shot("victory"); //SHOT
+    Shot("victory"); // SHOT
     LeaveEndPanel();
     EXPECT_EQ(Stage::FindWithTag("Grid")->WorldPosition(), grid);
     const auto lines = log.Take();
-    for (const char* event : {"start_trialsDiffcult_初试", "success_trialsDiffcult_初试_point_1_1_menbers_10063", "finish_trialsDiffcult_初试_menbers_100"}) {
+    for (const char* event :
+         {"start_trialsDiffcult_初试", "success_trialsDiffcult_初试_point_1_1_menbers_10063",
+          "finish_trialsDiffcult_初试_menbers_100"}) {
         EXPECT_THAT(lines, Contains(HasSubstr(event)));
     }
 
@@ -118,14 +129,15 @@ TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
     EnterMainGame();
     const int coins = Coins();
     ResumeRun();
-    Shot("boss"); //SHOT
+    Shot("boss"); // SHOT
     Enter(boss);
-    Play("wait 3"); Shot("fight"); //SHOT
+    Play("wait 3");
+    Shot("fight"); // SHOT
     AwaitFight();
     Play("until 战败 传说\nwait 2");
     EXPECT_EQ(TextOf("AllCoin"), "获得金币：101");
     EXPECT_EQ(TextOf("AllExp"), "获得经验：41");
-    Shot("defeat"); //SHOT
+    Shot("defeat"); // SHOT
     LeaveEndPanel();
     EXPECT_EQ(Coins(), coins + 101);
     EXPECT_EQ(Run().passDifficult, 1);
@@ -139,11 +151,11 @@ TEST_F(WholeRunTest, ARunGivenUpPaysOnceEvenIfTheGameClosesOnItsEndPanel) {
     const int coins = Coins();
     ResumeRun();
     Play("press exitBtn");
-    Shot("quit"); //SHOT
+    Shot("quit"); // SHOT
     Play("press 放弃试炼\npress 再想想\npress hideBtn");
     EXPECT_EQ(Run().iSeed, SEED);
     Play("press exitBtn\npress 放弃试炼");
-    Shot("quit2"); //SHOT
+    Shot("quit2"); // SHOT
     Play("press 确定放弃\nuntil 获得金币：30\nwait 1");
     RestartMainGame();
     EXPECT_EQ(Coins(), coins + 30);
@@ -155,7 +167,7 @@ TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
     StartRun();
     Enter(TrialRun::LoadMap().Rooms().front());
     Play("wait 1.5\npress escapeBtn\nuntil 逃跑将使试炼结束");
-    Shot("flee"); //SHOT
+    Shot("flee"); // SHOT
     Play("press posBtn\nuntil 获得金币：0");
     LeaveEndPanel();
 
@@ -164,7 +176,7 @@ TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
     Enter(first);
     AwaitFight();
     Play("until 获得" + std::to_string(first.allExp) + "经验");
-    Shot("won"); //SHOT
+    Shot("won"); // SHOT
     EXPECT_EQ(std::tuple(Run().enemyNum, Run().coinNum), std::tuple(1, first.allCoin));
 }
 

@@ -23,7 +23,8 @@ void UIHeroSelectUI::Offer(const std::string& intro, const std::vector<int>& her
     heroSelectCom->introText->SetText(intro);
     heroSelectCom->heroSelectList->RemoveChildrenToPool();
     for (const int heroId : heroIds) {
-        Button& choice = AddChoice(Caption(heroId), DB().HeroDB->GetUrl(heroId), {this, [this, heroId] { Choose(heroId); }});
+        Button& choice = AddChoice(Caption(heroId), DB().HeroDB->GetUrl(heroId),
+                                   {this, [this, heroId] { Choose(heroId); }});
         choice.SetName(std::to_string(heroId));
     }
     AddChoice("离开", "", {this, &FUI::RemoveSelf});

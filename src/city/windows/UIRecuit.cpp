@@ -31,7 +31,9 @@ void UIRecuit::Present(int id, bool training) {
     content.self->Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
     content.self->Get<Loader>("levelLoader").SetUrl(heroes->GetLevelUrlTypeTwo(heroId));
     content.skillText->SetVar("name", hero.skill_name()).FlushVars();
-    content.self->Get<Label>("buffText").SetVar("name", HeroCell::ExtraSkillName(heroId)).FlushVars();
+    content.self->Get<Label>("buffText")
+        .SetVar("name", HeroCell::ExtraSkillName(heroId))
+        .FlushVars();
     content.hpText->SetVar("num", hero.HP()).FlushVars();
     content.atkText->SetVar("num", hero.ATK()).FlushVars();
     content.speedText->SetVar("num", hero.SPEED()).FlushVars();

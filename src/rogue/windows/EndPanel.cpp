@@ -42,7 +42,8 @@ void EndPanel::RefreshInfo() {
     Get<Label>("enemy").SetText("普通怪物：" + std::to_string(Totals().enemyNum));
     Get<Label>("elite").SetText("精英怪物：" + std::to_string(Totals().eliteNum));
     Get<Label>("boss").SetText("首领：" + std::to_string(Totals().bossNum));
-    Get<Label>("diffcult").SetText((cleared ? "战胜 " : "战败 ") + DifficultyText::ColouredName(Totals().diffcult));
+    Get<Label>("diffcult")
+        .SetText((cleared ? "战胜 " : "战败 ") + DifficultyText::ColouredName(Totals().diffcult));
     Get("victory").SetVisible(cleared);
     Get("defeat").SetVisible(!cleared);
 }

@@ -57,7 +57,8 @@ void MapNode::ShowMark() {
     using TrialRun::Mark;
     const Mark mark = TrialRun::MarkOf(room_);
     if (mark != Mark::None && !cross_) {
-        cross_ = BundleManager::InstantiatePrefab("Rouge/Prefabs/RedX", mapManager->GetNode(), GetNode().WorldPosition());
+        cross_ = BundleManager::InstantiatePrefab("Rouge/Prefabs/RedX", mapManager->GetNode(),
+                                                  GetNode().WorldPosition());
     }
     if (mark == Mark::WentLeft && leftren) {
         leftren->ShowTaken();
@@ -90,10 +91,10 @@ void MapNode::OnArrival() {
 
 void MapNode::StartBattle() {
     UIBattle::FadeIn({this, [this] {
-        auto& battle = UIManager::Instance().ShowView<UIBattle>();
-        battle.rogueEndBattle = {this, &MapNode::OnBattleWon};
-        battle.rogueEndBattlefail = {this, OnBattleLost};
-    }});
+                          auto& battle = UIManager::Instance().ShowView<UIBattle>();
+                          battle.rogueEndBattle = {this, &MapNode::OnBattleWon};
+                          battle.rogueEndBattlefail = {this, OnBattleLost};
+                      }});
     if (room_.roomType == RoomType::Boss) {
         AudioManager::Instance().SwitchBgm(Bgm::BossBattle);
     }

@@ -3,7 +3,6 @@
 #include "platform/engine/Component.h"
 #include "rogue/TrialRoom.h"
 
-
 namespace Deepward {
 
 class LinkLine;

@@ -20,7 +20,9 @@ PanelBase& UIManager::ShowPanel(const std::type_info& type) {
     Handle<PanelBase>& panel = EntryOf(type);
     if (!panel) {
         Node& canvasTrans = Stage::Ui().Get("Canvas_rogue");
-        panel = Deepward::BundleManager::InstantiatePrefab("Rouge/UI/" + SimpleName(type), canvasTrans)->GetComponent<PanelBase>();
+        panel =
+            Deepward::BundleManager::InstantiatePrefab("Rouge/UI/" + SimpleName(type), canvasTrans)
+                ->GetComponent<PanelBase>();
         panel->ShowMe();
     }
     return *panel;

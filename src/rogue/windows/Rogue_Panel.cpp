@@ -16,7 +16,9 @@ void Rogue_Panel::Awake() {
 
 void Rogue_Panel::RefreshInfo() {
     const auto& run = Explore_rougeManager::Instance();
-    Get<Label>("layerInfo").SetText("-" + DB().RogueDiffcultDB->GetDiffcultName(run.difficulty) + "-" + std::to_string(run.layerNum));
+    Get<Label>("layerInfo")
+        .SetText("-" + DB().RogueDiffcultDB->GetDiffcultName(run.difficulty) + "-" +
+                 std::to_string(run.layerNum));
 }
 
 void Rogue_Panel::HideMe_m() {

@@ -79,7 +79,9 @@ void RougeMapManager::ShowProgress() {
 
 RoguePlayer& RougeMapManager::Token(const Node& start) {
     if (!token_) {
-        token_ = BundleManager::InstantiatePrefab("Rouge/Prefabs/Player", GetNode(), start.WorldPosition())->GetComponent<RoguePlayer>();
+        token_ = BundleManager::InstantiatePrefab("Rouge/Prefabs/Player", GetNode(),
+                                                  start.WorldPosition())
+                     ->GetComponent<RoguePlayer>();
     }
     return *token_;
 }

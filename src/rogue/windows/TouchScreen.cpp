@@ -110,7 +110,8 @@ void TouchScreen::Drag() {
 }
 
 void TouchScreen::ScrollByWheelAndKeys() {
-    const float change = Input::Wheel() * WHEEL_STEP + Input::GetAxis("Vertical") * KEY_SPEED * Time::DELTA;
+    const float change =
+        Input::Wheel() * WHEEL_STEP + Input::GetAxis("Vertical") * KEY_SPEED * Time::DELTA;
     if (change != 0) {
         SetOffset(Offset() + change);
         glideTarget_.reset();

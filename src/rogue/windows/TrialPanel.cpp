@@ -28,7 +28,9 @@ void TrialPanel::Show(int shown) {
     const bool isUnlocked = TrialRun::IsUnlocked(difficulty);
     Get<Label>("difficultyText").SetText(DifficultyText::ColouredName(difficulty));
     Get<Label>("descriptionText").SetText(table->GetInfoList().at(difficulty - 1));
-    Get<Label>("difficulty_des").SetText(DifficultyText::Coloured(difficulty, "难度系数：" + table->GetDifficultDes(difficulty)));
+    Get<Label>("difficulty_des")
+        .SetText(DifficultyText::Coloured(difficulty,
+                                          "难度系数：" + table->GetDifficultDes(difficulty)));
 
     auto& emblem = Get<Image>("emblem");
     emblem.ShowFrame(difficulty - 1);
@@ -40,7 +42,8 @@ void TrialPanel::Show(int shown) {
 
 void TrialPanel::OnStartBtnClick() {
     if (!TrialRun::IsUnlocked(difficulty)) {
-        TrialPanels().ShowPanel<HelpPanel>().ReFreshInfo("通过" + DifficultyText::ColouredName(difficulty - 1) + "难度后解锁");
+        TrialPanels().ShowPanel<HelpPanel>().ReFreshInfo(
+            "通过" + DifficultyText::ColouredName(difficulty - 1) + "难度后解锁");
         return;
     }
     TrialFlow::StartRun(difficulty);

@@ -3,6 +3,7 @@
 #include "city/windows/HeroCell.h"
 #include "core/Counts.h"
 #include "core/EventManager.h"
+#include "platform/engine/Element.h"
 #include "rogue/TrialCamp.h"
 #include "rogue/windows/UIHeroSelectUI_rogue.h"
 #include "ui/UIManager.h"
@@ -20,13 +21,14 @@ void UITrain_rogue::Awake(Handle<Node> go) {
         Node& row = trainCom->heroList->AddItemFromPool();
         HeroCell::Show(row, heroId);
         HeroCell::ShowCount(row, units.at(heroId));
-        row.OnClick().Set(this, [heroId] { UIManager::Instance().PopupView<UIHeroSelectUI_rogue>().SetHeroId(heroId); });
+        row.OnClick().Set(this, [heroId] {
+            UIManager::Instance().PopupView<UIHeroSelectUI_rogue>().SetHeroId(heroId);
+        });
     }
     trainCom->recuitBtn->SetVisible(false);
     trainCom->self->Get("emptyText").SetVisible(false);
     // The list takes the place of the button.
-    List& list = *trainCom->heroList;
-    list.SetHeight(trainCom->recuitBtn->Position().y + trainCom->recuitBtn->Size().y - list.Position().y);
+    trainCom->heroList->SetAttribute({"bottom", "0"});
     trainCom->closeBtn->OnClick().Add(this, &FUI::RemoveSelf);
     mask->OnClick().Add(this, &FUI::RemoveSelf);
     EventManager::Instance().AddEventListener("CloseTrainUI", this, &FUI::RemoveSelf);

@@ -1,4 +1,6 @@
+#include "city/windows/Open.h"
 #include "config/ItemIds.h"
+#include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "rogue/GlobalInfo.h"
 #include "rogue/TrialRun.h"
@@ -7,8 +9,6 @@
 #include "rogue/windows/UIHeroSelectUI_rogue.h"
 #include "rogue/windows/UITeamBag_rogue.h"
 #include "rogue/windows/UITrain_rogue.h"
-#include "city/windows/Open.h"
-#include "core/EventManager.h"
 #include "world/windows/UIPoint.h"
 
 namespace Deepward {
@@ -29,9 +29,9 @@ void OfferRecruits() {
 void UIPoint::SetPointInfoType_rouge(MapNode& node) {
     const TrialRoom& room = node.Room();
     const Action leave{this, [this, passed = Handle<MapNode>(node)] {
-        passed->ThisRoomVictory();
-        OnCloseBtnClick_rouge();
-    }};
+                           passed->ThisRoomVictory();
+                           OnCloseBtnClick_rouge();
+                       }};
     pointCom->closeBtn->SetVisible(false);
     pointCom->detailText->SetVisible(false);
     if (room.roomType == RoomType::Camp) {
@@ -63,13 +63,14 @@ void UIPoint::ShowChest(const TrialRoom& room, const Action& leave) {
     pointCom->introText->SetText("你发现了一个" + room.chestName);
     pointCom->sceneLoader->SetUrl("ui://askus2z5bq1u7");
     pointCom->negBtn->SetVisible(false);
-    SetAction(*pointCom->posBtn, "打开宝箱", {this, [this, dropNum = room.dropNum, leave] {
-        const int coins = TrialRun::OpenChest(dropNum);
-        MsgManager::Instance().PopupItemTip(ItemIds::COIN, coins);
-        pointCom->detailText->SetVisible(true);
-        pointCom->detailText->SetText("获得" + std::to_string(coins) + "金币");
-        SetAction(*pointCom->posBtn, "离开", leave);
-    }});
+    SetAction(*pointCom->posBtn, "打开宝箱",
+              {this, [this, dropNum = room.dropNum, leave] {
+                   const int coins = TrialRun::OpenChest(dropNum);
+                   MsgManager::Instance().PopupItemTip(ItemIds::COIN, coins);
+                   pointCom->detailText->SetVisible(true);
+                   pointCom->detailText->SetText("获得" + std::to_string(coins) + "金币");
+                   SetAction(*pointCom->posBtn, "离开", leave);
+               }});
 }
 
 void UIPoint::OnCloseBtnClick_rouge() {
