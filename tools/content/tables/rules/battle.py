@@ -13,6 +13,7 @@ CLASSES = range(1, 6)
 MAX_STARS = 6
 TENTHS = 10
 BOSS_RAGE_DURATION = 1200
+LEAST_FREEZE_DURATION = 10
 LEAST_REVIVE_INTERVAL = 6000
 CUSTOMIZED_TIMING, LAST_TIMING = 0, 3
 ENEMY_CLIPS = [
@@ -37,6 +38,7 @@ def check(db):
     _heroes(db)
     for monster in (*db.Monster, *db.RogueMonster):
         check_filled(db, monster, "name", "monster_type", "moster_head")
+        _thaws(db, monster)
         for column, least in (("HP", 1), ("SPEED", 1), ("dodge", 0)):
             check_within(db, monster, column, least)
     for monster in db.Monster:
@@ -80,6 +82,15 @@ def _heroes(db):
         db.expect(
             not hero.amounts(*ids.NEEDS), hero, "need1", "in the tutorial nothing can be paid"
         )
+
+
+def _thaws(db, monster):
+    """The ice on a hero's card melts only with timing 0, and only after it has formed."""
+    for skill in _skills_of(db, monster):
+        if skill.skill_farther == ids.FREEZE:
+            lasts = skill.duration >= LEAST_FREEZE_DURATION
+            melts = lasts and skill.anim_timing == CUSTOMIZED_TIMING
+            db.expect(melts, monster, "extra_skill", "its freeze would never leave the hero's card")
 
 
 def _drops(db, monster):
