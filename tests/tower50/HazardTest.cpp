@@ -32,8 +32,9 @@ TEST_F(HazardTest, MagicStopsTheHeroAtEachStepBesideItButNotOnADiagonal) {
 TEST_F(HazardTest, LethalMagicEndsTheGameOnceAndNoSqueezeOrSaveUndoesIt) {
     NewArena();
     Hero().HP = 250;
+    PlaceMonster({5, 2}, "", MAGIC);
     PlaceMonster({4, 1}, "", std::string(MAGIC) + SQUEEZE);
-    PlaceMonster({6, 1}, "", std::string(MAGIC) + SQUEEZE);
+    PlaceMonster({6, 1}, "", SQUEEZE);
     Play("cell 5 1\nwait 0.3");
     EXPECT_EQ(Hero().HP, -1);
     EXPECT_TRUE(Sees("生命减少 300"));

@@ -125,6 +125,14 @@ TEST_F(Save50Test, AFailedWriteKeepsTheOldSlotAndShowsNoSuccess) {
     EXPECT_EQ(Files::Read(PathOf("fastsave_50")), before);
 }
 
+TEST_F(Save50Test, NoKeySavesAGameInTheMiddleOfAScene) {
+    NewGame();
+    RunBlock("wait(1)");
+    Play("key F5");
+    EXPECT_FALSE(SaveSlots::Exists("fastsave_50"));
+    Play("wait 1\nkey F5\nuntil 快速存档成功");
+}
+
 TEST_F(Save50Test, QuittingSavesNothingAndASlotKeepsItsName) {
     NewGame();
     Restart();

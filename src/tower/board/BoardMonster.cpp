@@ -40,7 +40,8 @@ void BoardMonster::UpdateMonsterCost(int cost, int nextATK) {
 
 void BoardMonster::UpdateMonsterCostPosition() const {
     if (monsterCost) {
-        monsterCost->UpdatePosition(GetNode().WorldPosition());
+        const Vec2 toLowestCell{0, (1 - GetNode().Size().y) / 2};
+        monsterCost->UpdatePosition(GetNode().WorldPosition() + toLowestCell);
     }
 }
 
