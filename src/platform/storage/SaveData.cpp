@@ -23,9 +23,14 @@ SaveData::SaveData(SaveData&&) noexcept = default;
 SaveData& SaveData::operator=(SaveData&&) noexcept = default;
 SaveData::~SaveData() = default;
 
-SaveData SaveData::Parse(std::string_view text) {
+SaveData SaveData::Parse(std::string_view text, std::string_view skippedKey) {
+    const auto keeps = [skippedKey](int depth, Json::parse_event_t event, Json& parsed) {
+        const bool isSkipped = depth == 1 && event == Json::parse_event_t::key &&
+                               !skippedKey.empty() && parsed.get<std::string>() == skippedKey;
+        return RefuseDeepNesting(depth, event, parsed) && !isSkipped;
+    };
     SaveData data;
-    data.values_->json = Json::parse(text, RefuseDeepNesting, /*allow_exceptions=*/false);
+    data.values_->json = Json::parse(text, keeps, /*allow_exceptions=*/false);
     if (!data.values_->json.is_object()) {
         throw SaveDecipherError("cannot decipher the save: it is damaged or of another format");
     }

@@ -30,8 +30,8 @@ public:
     SaveData& operator=(SaveData&&) noexcept;
     ~SaveData();
 
-    /// Throws SaveDecipherError.
-    static SaveData Parse(std::string_view text);
+    /// Throws SaveDecipherError. A large value that is not wanted can be skipped by its key.
+    static SaveData Parse(std::string_view text, std::string_view skippedKey = {});
     std::string ToText() const;
 
     bool Has(const std::string& key) const;

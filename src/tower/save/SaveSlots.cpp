@@ -11,7 +11,7 @@ namespace {
 constexpr const char* SETTINGS_FILE = "SettingSave";
 
 SaveInfo Summarise(const SaveFile& file) {
-    const SaveData data = file.Read();
+    const SaveData data = SaveData::Parse(file.ReadRaw(), SaveSlots::RECORD_KEY);
     const auto hero = HeroStats::FromAttr(data.Get<std::vector<int>>("PlayerAttr"));
     if (!hero)
         throw SaveError(file.Path() + " holds no hero");

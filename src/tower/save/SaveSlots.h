@@ -13,6 +13,8 @@ public:
     static constexpr int maxSave = 100;
     static constexpr int MAX_NAME_LENGTH = 26;
     static constexpr const char* AUTOSAVE = "autosave";
+    /// Holds the whole of a 50-floor game; its summary lies under other keys.
+    static constexpr const char* RECORD_KEY = "save";
     static constexpr const char* DAMAGED_TEXT = "存档已损坏，无法读取";
 
     static std::string saveDirectory();

@@ -4,6 +4,7 @@
 #include "tower/board/Board.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower/rules/HeroStats.h"
+#include "tower/save/SaveSlots.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void from_json(const Json& json, Ashgrove_SaveStruct& record) {
 }
 
 Ashgrove_SaveStruct Ashgrove_SaveStruct::From(const SaveData& file) {
-    auto record = file.Get<Ashgrove_SaveStruct>("save");
+    auto record = file.Get<Ashgrove_SaveStruct>(SaveSlots::RECORD_KEY);
     if (!IsSound(record)) {
         throw SaveError("the saved game holds impossible values");
     }
@@ -56,11 +57,13 @@ Ashgrove_SaveStruct Ashgrove_SaveStruct::From(const SaveData& file) {
 
 SaveData Ashgrove_SaveStruct::ToFile() const {
     SaveData file;
-    file.Set("save", *this);
+    file.Set(SaveSlots::RECORD_KEY, false);
     file.Set("saveName", saveName);
     file.Set("game", "50");
     file.Set("difficult", difficult);
     file.Set("PlayerFloorNum", PlayerFloorNum);
     file.Set("PlayerAttr", PlayerAttr);
+    // Its place was only reserved, because adding a key may copy the values before it.
+    file.Set(SaveSlots::RECORD_KEY, *this);
     return file;
 }
