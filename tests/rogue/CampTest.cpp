@@ -34,15 +34,11 @@ protected:
 
 TEST_F(CampTest, ARecruitGoesToTheBenchAndUsesTheCampUp) {
     EnterCamp({10063}, {});
-    Shot("camp"); // SHOT
     const std::vector<int> offers = TrialCamp::Offers();
     const auto& hero = DB().HeroDB->GetRow(offers[1]);
     Play("press 招募新兵\nuntil 请选择要招募的兵种");
-    Shot("pick"); // SHOT
     Play("press " + hero.name());
-    Shot("recruit"); // SHOT
     Play("press confirmBtn\nuntil " + hero.message());
-    Shot("used"); // SHOT
     EXPECT_EQ(Run().heroes_rogue, (ItemDic{{offers[1], 1}}));
     EXPECT_TRUE(IsUsedUp());
     EXPECT_NE(TrialCamp::Offers(), offers);
@@ -51,10 +47,8 @@ TEST_F(CampTest, ARecruitGoesToTheBenchAndUsesTheCampUp) {
 TEST_F(CampTest, OnlyAConfirmedUpgradeChangesAUnit) {
     EnterCamp({10069}, {{10060, 2}});
     Play("press 选择一名英雄升级");
-    Shot("train"); // SHOT
     Play("press 试炼之王\nuntil 当前兵种已升级至最高等级\npress heroSelectCom/closeBtn");
     Play("press 灰袍术士\npress 咒术宗师");
-    Shot("upgrade"); // SHOT
     Play("press quitBtn\npress trainCom/closeBtn");
     EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 2}}));
     EXPECT_FALSE(IsUsedUp());
@@ -84,7 +78,6 @@ TEST_F(CampTest, UnitsMoveBetweenTheTeamAndTheBench) {
     const int bread = StoreManager::Instance().GetItem(BREAD);
 
     Play("press 上阵队伍\npress heroCom\npress heroCom\nuntil 队伍人数已满\npress 夜枭");
-    Shot("team"); // SHOT
     EXPECT_TRUE(Sees("5/6"));
     Play("press bagCom/closeBtn");
     EXPECT_THAT(Run().members, ElementsAre(10063, 10063, 10060, 10058, 10057));
@@ -100,7 +93,6 @@ TEST_F(CampTest, AChestPaysOnceByTheDifficulty) {
     Enter(chest);
     Play("until 你发现了一个" + chest.chestName);
     Play("press posBtn\nuntil 获得" + std::to_string(3 * chest.dropNum) + "金币");
-    Shot("chest"); // SHOT
     Play("press posBtn");
     EXPECT_EQ(Run().coinNum, 3 * chest.dropNum);
     EXPECT_EQ(Run().passedRoomValue.at(chest.value), 3);

@@ -50,15 +50,12 @@ protected:
 TEST_F(MapScreenTest, OnlyOneLockedDifficultyIsShownAndItCannotBeStarted) {
     EnterMainGame();
     Play("press rogueBtn");
-    Shot("difficulty"); // SHOT
     Play("press helpBtn\nuntil 试炼规则");
-    Shot("rules"); // SHOT
     Play("press backBtn\nkey Right\nkey Right");
     EXPECT_EQ(TextOf("difficultyText"), "历练");
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play("press startBtn");
         EXPECT_TRUE(Sees("通过初试难度后解锁"));
-        Shot("locked"); // SHOT
         Play("wait 1.4");
         EXPECT_FALSE(Sees("解锁"));
     }
@@ -72,10 +69,8 @@ TEST_F(MapScreenTest, ANewMapScrollsDownFromTheBossAndThenFollowsTheDrag) {
     Play("press rogueBtn\npress startBtn\nwait 1");
     EXPECT_NEAR(Scroll(), DeepwardRogue::TouchScreen::TOP - 2, 0.2);
     EXPECT_FALSE(Sees("离开"));
-    Shot("intro"); // SHOT
     AwaitMap();
     EXPECT_EQ(Scroll(), 0);
-    Shot("start"); // SHOT
 
     Play("drag 20 900 20 300 0.5");
     EXPECT_EQ(Scroll(), 0);

@@ -92,11 +92,4 @@ void TrialTest::LeaveEndPanel() {
     EXPECT_TRUE(Sees("商城"));
 }
 
-void TrialTest::Shot(const std::string& name) {
-    if (const char* folder = std::getenv("DEEPWARD_SHOTS")) {
-        driver.Wait(0.4);
-        driver.Shot(std::string(folder) + "/" + name + ".png");
-    }
-}
-
 } // namespace Deepward

@@ -30,8 +30,6 @@ protected:
     void AwaitMap();
     /// Waits for the count-up, and then leaves the end panel.
     void LeaveEndPanel();
-    /// Keeps a picture of the screen in the folder DEEPWARD_SHOTS, when that is set.
-    void Shot(const std::string& name);
 };
 
 } // namespace Deepward

@@ -34,8 +34,7 @@ protected:
                 });
             seen.insert(room.roomType);
             if (level == 9)
-                Shot("layer" + std::to_string(Run().layerNum)); // SHOT
-            Enter(room);
+                Enter(room);
             if (room.IsFight()) {
                 earned += room.allCoin;
                 AwaitFight();
@@ -102,7 +101,6 @@ TEST_F(WholeRunTest, ThreeLayersAreClearedPaidOnceAndOpenTheNextDifficulty) {
     EXPECT_GT(upgrades, 0);
     Play("until 战胜 初试\nuntil 获得金币：" + std::to_string(earned));
     EXPECT_TRUE(Sees("首领：3"));
-    Shot("victory"); // SHOT
     LeaveEndPanel();
     EXPECT_EQ(Stage::FindWithTag("Grid")->WorldPosition(), grid);
     const auto lines = log.Take();
@@ -129,15 +127,12 @@ TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
     EnterMainGame();
     const int coins = Coins();
     ResumeRun();
-    Shot("boss"); // SHOT
     Enter(boss);
     Play("wait 3");
-    Shot("fight"); // SHOT
     AwaitFight();
     Play("until 战败 传说\nwait 2");
     EXPECT_EQ(TextOf("AllCoin"), "获得金币：101");
     EXPECT_EQ(TextOf("AllExp"), "获得经验：41");
-    Shot("defeat"); // SHOT
     LeaveEndPanel();
     EXPECT_EQ(Coins(), coins + 101);
     EXPECT_EQ(Run().passDifficult, 1);
@@ -151,11 +146,9 @@ TEST_F(WholeRunTest, ARunGivenUpPaysOnceEvenIfTheGameClosesOnItsEndPanel) {
     const int coins = Coins();
     ResumeRun();
     Play("press exitBtn");
-    Shot("quit"); // SHOT
     Play("press 放弃试炼\npress 再想想\npress hideBtn");
     EXPECT_EQ(Run().iSeed, SEED);
     Play("press exitBtn\npress 放弃试炼");
-    Shot("quit2"); // SHOT
     Play("press 确定放弃\nuntil 获得金币：30\nwait 1");
     RestartMainGame();
     EXPECT_EQ(Coins(), coins + 30);
@@ -167,7 +160,6 @@ TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
     StartRun();
     Enter(TrialRun::LoadMap().Rooms().front());
     Play("wait 1.5\npress escapeBtn\nuntil 逃跑将使试炼结束");
-    Shot("flee"); // SHOT
     Play("press posBtn\nuntil 获得金币：0");
     LeaveEndPanel();
 
@@ -176,7 +168,6 @@ TEST_F(WholeRunTest, FleeingEndsTheRunAndTheNextOneFightsAsUsual) {
     Enter(first);
     AwaitFight();
     Play("until 获得" + std::to_string(first.allExp) + "经验");
-    Shot("won"); // SHOT
     EXPECT_EQ(std::tuple(Run().enemyNum, Run().coinNum), std::tuple(1, first.allCoin));
 }
 
