@@ -33,8 +33,7 @@ protected:
                                       open->roomType != RoomType::Elite);
                 });
             seen.insert(room.roomType);
-            if (level == 9)
-                Enter(room);
+            Enter(room);
             if (room.IsFight()) {
                 earned += room.allCoin;
                 AwaitFight();
@@ -128,7 +127,6 @@ TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
     const int coins = Coins();
     ResumeRun();
     Enter(boss);
-    Play("wait 3");
     AwaitFight();
     Play("until 战败 传说\nwait 2");
     EXPECT_EQ(TextOf("AllCoin"), "获得金币：101");
