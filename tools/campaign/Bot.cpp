@@ -3,6 +3,7 @@
 #include "campaign/Expedition.h"
 #include "campaign/Game.h"
 #include "campaign/Roster.h"
+#include "campaign/TrialPlayer.h"
 #include "campaign/Workers.h"
 #include "city/BuildManager.h"
 #include "city/TaskManager.h"
@@ -13,6 +14,9 @@
 #include "config/WorkerDBManager.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Error.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/GlobalInfo.h"
+#include "rogue/TrialRun.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -30,7 +34,7 @@ constexpr int SECONDS_TO_ASSIGN = 8;
 /// For a shorter wait the bot stays at the screen and works by hand, a spell at a time.
 constexpr int LONGEST_STAY = 3 * MINUTE;
 constexpr int SPELL_SECONDS = 16;
-constexpr int SHORTEST_ABSENCE = 10 * MINUTE;
+constexpr int SHORTEST_ABSENCE = 5 * MINUTE;
 /// A pressing wish goes before others that are up to this many times cheaper.
 constexpr double PRESSING_WEIGHT = 4;
 constexpr int PATIENCE_SECONDS = 48 * HOUR;
@@ -40,6 +44,10 @@ constexpr int RATIONS_IN_STOCK = 2;
 bool IsOnlyFound(int itemId) {
     return std::ranges::none_of(DB().WorkerDB->GetAll(),
                                 [itemId](const auto& job) { return job.Output_res() == itemId; });
+}
+
+bool HasClearedTheTrial() {
+    return TrialRun::IsUnlocked(2);
 }
 
 bool HasRations() {
@@ -74,6 +82,9 @@ std::vector<std::string> Bot::GoalsLeft() const {
     if (bossHunt_.Kills() == 0) {
         goals.push_back("a world boss");
     }
+    if (!HasClearedTheTrial()) {
+        goals.push_back("the trial");
+    }
     return goals;
 }
 
@@ -84,7 +95,7 @@ void Bot::TakeTurn() {
     MakePlans();
     if (TryFulfilAWish()) {
         lastProgressSeconds_ = session_.report.Seconds();
-    } else if (!TryExpedition()) {
+    } else if (!TryExpedition() && !TryTrial()) {
         WaitForWork();
     }
 }
@@ -94,7 +105,7 @@ void Bot::MakePlans() {
     scout_.wantedLoot.clear();
     scout_.shopping.clear();
     scout_.bossMapId = bossHunt_.DueMap();
-    scout_.might = Roster::Might(Roster::LineUp());
+    scout_.team = Roster::StrengthOf(Roster::LineUp());
 
     Wishes wishes;
     city_.AddWishes(wishes);
@@ -151,7 +162,12 @@ bool Bot::TryExpedition() {
     if (!IsOffered(GuideContent::BarBtnUnlock) || !Roster::IsReady() || !HasRations()) {
         return false;
     }
-    const std::optional<int> mapId = scout_.ChooseMap();
+    scout_.sealIsDue = false;
+    std::optional<int> mapId = scout_.ChooseMap();
+    if (!mapId && plans_.empty() && smith_.HasForgedEveryTier()) {
+        scout_.sealIsDue = true;
+        mapId = scout_.ChooseMap();
+    }
     if (!mapId) {
         return false;
     }
@@ -159,6 +175,21 @@ bool Bot::TryExpedition() {
     SetWorkers(SHORTEST_ABSENCE);
     Expedition(session_, scout_, bossHunt_).Run(*mapId);
     sealCheck_.KeepIfASealFell();
+    return true;
+}
+
+// Once on each map, until the first difficulty is cleared.
+bool Bot::TryTrial() {
+    if (!IsOffered(GuideContent::RogueBtnUnlock) || HasClearedTheTrial() ||
+        std::exchange(lastTrialMap_, NewestMap()) == NewestMap()) {
+        return false;
+    }
+    SetWorkers(SHORTEST_ABSENCE);
+    Press(GuideContent::RogueBtnUnlock);
+    const bool isCleared = TrialPlayer([this] { session_.PlayFrame(); }).Play(1);
+    Explore_rougeManager::Instance().GameEnd();
+    GlobalInfo::Instance().isRogue = GlobalInfo::Instance().isRogueFight = false;
+    session_.report.Note(isCleared ? "clears the trial" : "fails in the trial");
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
     void AddPlans(const Wishes& wishes);
     bool TryFulfilAWish();
     bool TryExpedition();
+    bool TryTrial();
     void WaitForWork();
     /// Puts them to the rations and the soonest plans, enough for that long, and gives that work.
     Supply SetWorkers(int seconds);
@@ -46,6 +47,7 @@ private:
     /// Those that the city can pay for in time, the soonest first.
     std::vector<Plan> plans_;
     double lastProgressSeconds_ = 0;
+    int lastTrialMap_ = 0;
 };
 
 } // namespace Deepward::Campaign

@@ -58,13 +58,14 @@ void AddTools(Wishes& wishes) {
     }
 }
 
+/// One more level of each bonus on every map.
 void AddStrengthening(Wishes& wishes) {
     const StrengthenManager& tracks = StrengthenManager::Instance();
     for (const StrengthenType type : StrengthenManager::TYPES) {
-        if (tracks.IsLevelMax(type)) {
+        const int level = tracks.GetCurLevel(type) + 1;
+        if (tracks.IsLevelMax(type) || level >= NewestMap()) {
             continue;
         }
-        const int level = tracks.GetCurLevel(type) + 1;
         const auto upgrade = [type] {
             Press(GuideContent::StrengthenBtnUnlock);
             return StrengthenManager::Instance().TryUpgrade(type);
@@ -127,10 +128,6 @@ void City::WorkByHand(int seconds) {
 bool City::AreTasksDone() {
     const TaskManager& tasks = TaskManager::Instance();
     return tasks.CurTaskStatus() == TaskStatus::Rewarded && !tasks.HasNextTask();
-}
-
-bool City::HaveTasksReached(int pointId) {
-    return CurrentTask().need_point() == pointId || AreTasksDone();
 }
 
 } // namespace Deepward::Campaign

@@ -16,8 +16,6 @@ public:
     void WorkByHand(int seconds);
 
     static bool AreTasksDone();
-    /// Whether the chain of tasks has come as far as this point.
-    static bool HaveTasksReached(int pointId);
 
 private:
     Session& session_;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr int FRAMES_PER_LOOK = Time::FRAMES_PER_SECOND / 2;
 constexpr int LONGEST_FIGHT_FRAMES = 600 * Time::FRAMES_PER_SECOND;
-/// Fleeing takes long enough for two more blows to land, and wounds bleed meanwhile.
-constexpr double BLOWS_TO_GET_AWAY = 2.5;
+/// Two more blows land while the team gets away, and wounds bleed meanwhile.
+constexpr double BLOWS_IN_HAND = 3.5;
+constexpr double HOPELESS_SHORTFALL = 1.3;
 
 Team& Side(TeamTag tag) {
     return BattleManager::Instance().GetTeam(tag);
@@ -53,7 +54,7 @@ TeamTag Fight::Run(const std::function<void()>& playFrame) {
 void Fight::Steer() {
     Team& team = Side(TeamTag::Ally);
     const bool isHurt = team.maxHealth - team.curHealth >= Limit(OutsideType::Heal);
-    const bool isClose = ShareLost(team) > ShareLost(Side(TeamTag::Enemy)) / 2;
+    const bool isClose = ShareLost(team) > ShareLost(Side(TeamTag::Enemy)) / 3;
     if (isHurt && isClose && Team::BreadCount() > tactics_.breadToKeep) {
         team.UseBread();
     }
@@ -63,8 +64,8 @@ void Fight::Steer() {
 }
 
 bool Fight::IsHopeless() const {
-    return Side(TeamTag::Ally).curHealth < (BLOWS_TO_GET_AWAY + 1) * hardestBlow_ &&
-           Shortfall() > 1;
+    return Side(TeamTag::Ally).curHealth < BLOWS_IN_HAND * hardestBlow_ &&
+           Shortfall() > HOPELESS_SHORTFALL;
 }
 
 double Fight::Shortfall() const {

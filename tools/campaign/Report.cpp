@@ -10,6 +10,8 @@ constexpr double HOUR = 3600;
 constexpr double LATEST_FIRST_DEPARTURE = 10 * MINUTE;
 constexpr double LATEST_FIRST_SEAL = HOUR;
 constexpr double STEEPEST_RISE = 3;
+/// A long run of dodges can save any team.
+constexpr int FLUKE_PERCENT = 2;
 
 } // namespace
 
@@ -67,7 +69,7 @@ std::vector<std::string> Report::Faults() const {
             faults.push_back(fmt::format("map {} takes {:.2f} times as long as the one before",
                                          index + 1, rise));
         }
-        if (stages[index].staleWinPercent > 0) {
+        if (stages[index].staleWinPercent > FLUKE_PERCENT) {
             faults.push_back(
                 fmt::format("the seal of map {} falls to the team of two maps before", index + 1));
         }

@@ -116,7 +116,7 @@ bool IsReady() {
     return true;
 }
 
-double Might(const std::vector<int>& heroIds) {
+Strength StrengthOf(const std::vector<int>& heroIds) {
     using BattleBonuses::Role;
     using BattleBonuses::Strengthen;
     const Team team(TeamTag::Ally, heroIds);
@@ -127,7 +127,7 @@ double Might(const std::vector<int>& heroIds) {
         const double blow = hero->attackable ? hero->atk + addend : hero->heath / 8.0;
         damage += blow / hero->interval;
     }
-    return team.maxHealth * damage * (1 + Role(AttributeType::Strength));
+    return {team.maxHealth, team.maxHealth * damage * (1 + Role(AttributeType::Strength))};
 }
 
 std::string Describe(const std::vector<int>& heroIds) {

@@ -12,8 +12,14 @@ std::vector<int> LineUp();
 /// Whether every place that the city can fill is filled.
 bool IsReady();
 
-/// Health times damage a second, with the bonuses that a player can read off the screens.
-double Might(const std::vector<int>& heroIds);
+/// With the bonuses that a player can read off the screens.
+struct Strength {
+    int health = 0;
+    /// Health times damage a second.
+    double might = 0;
+};
+
+Strength StrengthOf(const std::vector<int>& heroIds);
 std::string Describe(const std::vector<int>& heroIds);
 
 } // namespace Deepward::Campaign::Roster

@@ -1,6 +1,5 @@
 #include "campaign/Scout.h"
 
-#include "campaign/City.h"
 #include "campaign/Game.h"
 #include "city/ShopManager.h"
 #include "config/ItemDBManager.h"
@@ -18,7 +17,9 @@ namespace {
 using CommonSetting::SPECIAL_MAP_ID;
 
 /// The search map is left alone until the trip pays.
-constexpr int ENERGY_WORTH_A_TRIP = 60;
+constexpr int ENERGY_WORTH_A_TRIP = 30;
+/// The bosses of a series grow by leaps, and one that kills at once leaves no time to flee.
+constexpr int BLOWS_TO_SURVIVE = 4;
 constexpr double SHARE_OF_SHORTFALL = 0.85;
 constexpr double LEAST_GROWTH = 1.08;
 constexpr double MOST_GROWTH = 1.6;
@@ -146,7 +147,7 @@ bool Scout::IsErrand(int mapId, Cell cell) const {
     case PointType::Battle:
         return IsWorthFighting(mapId, cell);
     case PointType::Seal:
-        return City::HaveTasksReached(pointId) && IsWorthFighting(mapId, cell);
+        return sealIsDue && IsWorthFighting(mapId, cell);
     case PointType::Arena:
         return World().GetMap(mapId).GetArenaEnterCooldown(pointId) <= 0 &&
                DropsWantedLoot(pointId) && Dares(pointId) && mapId + 1 >= NewestMap();
@@ -176,10 +177,10 @@ int Scout::ChooseInSeries(int rootId) const {
     const int cleared = World().GetMap(SPECIAL_MAP_ID).GetSelectablePointProgress(rootId);
     for (int index = std::min<int>(cleared, std::ssize(series) - 1); index >= 0; --index) {
         const auto& member = PointRow(series[index]);
-        if (Dares(member.point_id())) {
+        const auto& boss = DB().MonsterDB->GetRow(member.boss_id());
+        if (Dares(member.point_id()) && boss.ATK() * BLOWS_TO_SURVIVE < team.health) {
             const bool isAffordable = Store().HasEnough(member.need_item(), member.need_item_num());
-            const int prize = DB().MonsterDB->GetRow(member.boss_id()).drop_item1();
-            return isAffordable && IsWanted(prize) ? member.point_id() : 0;
+            return isAffordable && IsWanted(boss.drop_item1()) ? member.point_id() : 0;
         }
     }
     return 0;
@@ -187,7 +188,7 @@ int Scout::ChooseInSeries(int rootId) const {
 
 bool Scout::Dares(int pointId) const {
     return std::ranges::none_of(MonstersOf(pointId), [this](int monsterId) {
-        return mightNeeded_.contains(monsterId) && might < mightNeeded_.at(monsterId);
+        return mightNeeded_.contains(monsterId) && team.might < mightNeeded_.at(monsterId);
     });
 }
 
@@ -207,7 +208,7 @@ bool Scout::HasShoppingAt(int pointId) const {
 
 void Scout::RememberSetback(int monsterId, double shortfall) {
     mightNeeded_[monsterId] =
-        might * std::clamp(shortfall * SHARE_OF_SHORTFALL, LEAST_GROWTH, MOST_GROWTH);
+        team.might * std::clamp(shortfall * SHARE_OF_SHORTFALL, LEAST_GROWTH, MOST_GROWTH);
 }
 
 } // namespace Deepward::Campaign

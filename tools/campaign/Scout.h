@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/Roster.h"
 #include "campaign/Wish.h"
 #include "platform/base/Geometry.h"
 
@@ -18,8 +19,9 @@ public:
     Wishes shopping;
     /// The map whose world boss is to be fought; 0 for none.
     int bossMapId = 0;
-    /// Of the team that goes out.
-    double might = 0;
+    /// Whether all else that the newest map offers is done.
+    bool sealIsDue = false;
+    Roster::Strength team;
 
     /// The keys of the locked points in sight, and the tools and wanted loot of the shops in sight.
     void AddWishes(Wishes& wishes) const;

@@ -45,6 +45,9 @@ void Session::Play(int seconds) {
 
 void Session::PlayFrame() {
     RunFrame();
+    if (Time::FrameCount() % Time::FRAMES_PER_SECOND == 0) {
+        Skip(0);
+    }
     report.Current().activeSeconds += Time::DELTA;
 }
 

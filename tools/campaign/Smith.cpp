@@ -29,13 +29,15 @@ std::map<ArmamentType, int> NewestBlueprints() {
 
 void AddImprovements(const ArmamentPtr& piece, Wishes& wishes) {
     const std::string name = Tables::GetArmamentName(*piece);
-    if (piece->strengthenLevel < Tables::GetArmamentStrengthenLevelLimit(*piece)) {
+    // The first pieces are soon outgrown, so little is spent on them.
+    const int mostLevel = NewestMap() / 2;
+    if (piece->strengthenLevel < std::min(Tables::GetArmamentStrengthenLevelLimit(*piece), mostLevel)) {
         wishes.push_back(
             {.name = "强化" + name,
              .cost = Tables::GetStrengthenCost(piece->strengthenLevel),
              .fulfil = [piece] { return ArmamentManager::Instance().TryStrenthen(*piece); }});
     }
-    if (piece->identifyLevel < Tables::GetArmamentIdentifyLevelLimit(*piece)) {
+    if (piece->identifyLevel < std::min(Tables::GetArmamentIdentifyLevelLimit(*piece), mostLevel)) {
         wishes.push_back(
             {.name = "鉴定" + name, .cost = Tables::GetIdentifyCost(*piece), .fulfil = [piece] {
                  return ArmamentManager::Instance().TryIdentify(*piece);
@@ -85,7 +87,7 @@ void Smith::AddWishes(Wishes& wishes) {
         return;
     }
     for (const auto& [type, blueprintId] : NewestBlueprints()) {
-        if (forged_[blueprintId] < FORGES_A_BLUEPRINT) {
+        if (Counts::Of(forged_, blueprintId) < FORGES_A_BLUEPRINT) {
             wishes.push_back(Forging(blueprintId));
         } else {
             AddImprovements(Ranked(type).front(), wishes);
@@ -119,10 +121,11 @@ void Smith::Equip() const {
 bool Smith::HasForgedEveryTier() const {
     std::set<int> tiers;
     std::set<int> forgedTiers;
-    for (const auto& blueprint : DB().SetSlotsDB->GetAll()) {
-        tiers.insert(blueprint.unlock_map());
-        if (forged_.contains(blueprint.id()) && forged_.at(blueprint.id()) > 0) {
-            forgedTiers.insert(blueprint.unlock_map());
+    for (const auto& [blueprintId, sinceAncient] : ArmamentManager::Instance().Blueprints()) {
+        const int tier = DB().SetSlotsDB->GetRow(blueprintId).unlock_map();
+        tiers.insert(tier);
+        if (Counts::Of(forged_, blueprintId) > 0) {
+            forgedTiers.insert(tier);
         }
     }
     return forgedTiers == tiers;

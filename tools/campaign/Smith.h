@@ -2,8 +2,6 @@
 
 #include "campaign/Wish.h"
 
-#include <map>
-
 namespace Deepward::Campaign {
 
 /// The forge and the role: forges each new blueprint a few times, wears the best piece, improves
@@ -13,14 +11,14 @@ public:
     void AddWishes(Wishes& wishes);
     /// Spends the role's points and sorts out the armaments.
     void Equip() const;
-    /// Whether something has been forged from the blueprints of every map that has some.
+    /// Whether something has been forged of each tier of blueprints that is open.
     bool HasForgedEveryTier() const;
 
 private:
     Wish Forging(int blueprintId);
 
     /// By blueprint.
-    std::map<int, int> forged_;
+    ItemDic forged_;
 };
 
 } // namespace Deepward::Campaign

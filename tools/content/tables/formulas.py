@@ -11,8 +11,8 @@ ATTRIBUTE_GAIN_PER_IDENTIFY = 0.2
 PRIMARY_GAIN_PER_STRENGTHEN = 0.2
 IDENTIFY_NAMES = ("初鉴", "细鉴", "精鉴", "神鉴")
 TRACK_LEVELS = 10
-TRACK_TOP_COST = 100
-TRACK_COST_GROWTH = 1.7
+TRACK_TOP_COST = 600
+TRACK_COST_GROWTH = 3.3
 SCRAP, IDENTIFY_TOOL, RECAST_SPARK, WASH_WATER = 30035, 30032, 30033, 30034
 
 _INPUTS = {
@@ -96,7 +96,7 @@ def track_levels(db):
         cells = _copy(track, ("id", "name", "url", "message")) | {
             "LV": level,
             track.column: bonus,
-            "need_num": round(TRACK_TOP_COST * share**TRACK_COST_GROWTH),
+            "need_num": level + round((TRACK_TOP_COST - TRACK_LEVELS) * share**TRACK_COST_GROWTH),
             "desc": f"{track.message}共提高 {bonus}",
         }
         yield Row(db.Strengthen.schema, track.place, cells)

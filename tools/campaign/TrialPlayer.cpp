@@ -1,0 +1,100 @@
+#include "campaign/TrialPlayer.h"
+
+#include "battle/BattleManager.h"
+#include "city/HeroManager.h"
+#include "platform/base/Time.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/GlobalInfo.h"
+#include "rogue/TrialCamp.h"
+#include "rogue/TrialRun.h"
+
+#include <algorithm>
+
+namespace Deepward::Campaign {
+namespace {
+
+/// The token's walk, the fades and the player's choice.
+constexpr int FRAMES_PER_ROOM = 5 * Time::FRAMES_PER_SECOND;
+
+Explore_rougeManager& Run() {
+    return Explore_rougeManager::Instance();
+}
+
+int Dislike(const TrialRoom* room) {
+    constexpr RoomType FAVOURITES[] = {RoomType::Camp, RoomType::Chest, RoomType::Enemy};
+    return static_cast<int>(std::ranges::find(FAVOURITES, room->roomType) - FAVOURITES);
+}
+
+void UpgradeOne() {
+    for (const int member : Run().members) {
+        const auto& upgrades = HeroManager::Instance().GetUpgradedHeroes(member);
+        if (!upgrades.empty()) {
+            TrialCamp::Upgrade(upgrades.front());
+            return;
+        }
+    }
+}
+
+void Visit(const TrialRoom& room) {
+    if (room.roomType == RoomType::Chest) {
+        TrialRun::OpenChest(room.dropNum);
+    } else if (std::ssize(Run().members) < TrialCamp::TEAM_LIMIT) {
+        TrialCamp::Recruit(TrialCamp::Offers().front());
+        TrialCamp::TryJoinTeam(TrialCamp::Offers().front());
+        GlobalInfo::Instance().RandomheroID();
+    } else {
+        UpgradeOne();
+    }
+}
+
+} // namespace
+
+bool TrialPlayer::Play(int difficulty) const {
+    TrialRun::Start(difficulty);
+    while (ClearLayer()) {
+        if (TrialRun::IsOnLastLayer()) {
+            TrialRun::Complete();
+            return true;
+        }
+        TrialRun::NextLayer();
+    }
+    return false;
+}
+
+bool TrialPlayer::ClearLayer() const {
+    const TrialMap map = TrialRun::LoadMap();
+    for (int level = 1; level <= TrialMap::MAX_LEVEL; ++level) {
+        const TrialRoom& room = *std::ranges::min(TrialRun::OpenRooms(map), {}, Dislike);
+        TrialRun::Enter(room);
+        for (int frame = 0; frame < FRAMES_PER_ROOM; ++frame) {
+            playFrame_();
+        }
+        if (!room.IsFight()) {
+            Visit(room);
+            TrialRun::Pass(map, room);
+        } else if (WinFight()) {
+            TrialRun::WinFight(map, room);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrialPlayer::WinFight() const {
+    BattleManager& battle = BattleManager::Instance();
+    battle.InitBattle(Run().members, {Run().enemyId});
+    battle.ContinueBattle();
+    Team& allies = battle.GetTeam(TeamTag::Ally);
+    while (!battle.Pause()) {
+        if (allies.curHealth < allies.maxHealth / 2) {
+            allies.UseBread();
+        }
+        playFrame_();
+    }
+    const bool isWon = allies.curHealth > 0;
+    battle.ClearBattle();
+    return isWon;
+}
+
+} // namespace Deepward::Campaign
