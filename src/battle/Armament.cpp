@@ -17,6 +17,14 @@ int Armament::ArmorPiercingEfficiency() const {
     return ArmamentDBHelper::GetArmorPiercingEfficiency(*this);
 }
 
+bool Armament::CanStrengthen() const {
+    return strengthenLevel < ArmamentDBHelper::GetArmamentStrengthenLevelLimit(*this);
+}
+
+bool Armament::CanIdentify() const {
+    return identifyLevel < ArmamentDBHelper::GetArmamentIdentifyLevelLimit(*this);
+}
+
 bool Armament::Equiped() const {
     const auto& role = RoleManager::Instance();
     return role.GetEquipedArmament(Type()).get() == this ||

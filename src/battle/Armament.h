@@ -28,6 +28,9 @@ struct Armament {
     AttributePair PrimaryAttribute() const;
     /// Percent.
     int ArmorPiercingEfficiency() const;
+    // Whether it is below the limit that its quality sets.
+    bool CanStrengthen() const;
+    bool CanIdentify() const;
     /// Whether the role wears this very object.
     bool Equiped() const;
     /// All its attributes, summed by type.

@@ -86,7 +86,7 @@ bool ArmamentManager::CheckForgeMeterial(int blueprintId, int num) const {
 }
 
 bool ArmamentManager::TryForge(int blueprintId, int num) {
-    if (!Blueprints().contains(blueprintId) || !CheckForgeMeterial(blueprintId, num)) {
+    if (!Blueprints().contains(blueprintId) || !HasSpace(num) || !CheckForgeMeterial(blueprintId, num)) {
         return false;
     }
     for (int forged = 0; forged < num; ++forged) {
@@ -123,7 +123,7 @@ void ArmamentManager::Forge(int blueprintId, ArmamentQualityEnum quality) {
 }
 
 bool ArmamentManager::TryStrenthen(Armament& armament) {
-    if (!TryPay(ArmamentDBHelper::GetStrengthenCost(armament.strengthenLevel))) {
+    if (!armament.CanStrengthen() || !TryPay(ArmamentDBHelper::GetStrengthenCost(armament.strengthenLevel))) {
         return false;
     }
     Strenthen(armament);
@@ -137,7 +137,7 @@ void ArmamentManager::Strenthen(Armament& armament) {
 }
 
 bool ArmamentManager::TryIdentify(Armament& armament) {
-    if (!TryPay(ArmamentDBHelper::GetIdentifyCost(armament))) {
+    if (!armament.CanIdentify() || !TryPay(ArmamentDBHelper::GetIdentifyCost(armament))) {
         return false;
     }
     Identify(armament);

@@ -10,8 +10,8 @@
 namespace Deepward {
 
 /// The player's armaments and blueprints, and the work of the forge. Each Try pays and acts, or
-/// returns false when the materials are short. Space, level limits, the lock and whether a piece
-/// is worn are for the caller to check.
+/// returns false when the materials or the space are short or the piece is at its limit. The lock
+/// and whether a piece is worn are for the caller to check.
 class ArmamentManager : public SingletonTemplate<ArmamentManager>, public I_Manager {
 public:
     static constexpr int ARMAMENT_COUNT_LIMIT = 100;

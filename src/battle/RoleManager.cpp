@@ -109,6 +109,19 @@ CountInfo RoleManager::GetAllocationPointInfo() const {
     return {spent, ArmamentDBHelper::GetTotalAllocatablePoint(Level())};
 }
 
+int RoleManager::FreePoints() const {
+    const auto [spent, total] = GetAllocationPointInfo();
+    return total - spent;
+}
+
+bool RoleManager::TryAllocate(AttributeType type) {
+    if (FreePoints() <= 0) {
+        return false;
+    }
+    Allocate(type);
+    return true;
+}
+
 void RoleManager::Allocate(AttributeType type) {
     ++Saved().attributes.at(type);
     EventManager::Instance().TriggerEvent(EventEnum::OnAllocatablePointUse, type);

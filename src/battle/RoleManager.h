@@ -27,7 +27,9 @@ public:
     const std::map<AttributeType, int>& Attributes() const;
     /// The points spent against all points.
     CountInfo GetAllocationPointInfo() const;
-    /// The caller checks that a point is free.
+    int FreePoints() const;
+    /// False when no point is free.
+    bool TryAllocate(AttributeType type);
     void Allocate(AttributeType type);
     void ResetAllocatablePoints();
 

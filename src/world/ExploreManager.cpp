@@ -202,6 +202,14 @@ int ExploreManager::CollectDropAsPossible(int itemId) {
     return num;
 }
 
+void ExploreManager::CollectAllDrops() {
+    for (const int itemId : std::vector(SortedDrop())) {
+        if (Drop().at(itemId) > 0) {
+            CollectDropAsPossible(itemId);
+        }
+    }
+}
+
 void ExploreManager::DropCarry(int itemId, int num) {
     SubCarry(itemId, num);
     AddDrop(itemId, num);

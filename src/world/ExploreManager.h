@@ -69,6 +69,7 @@ public:
     void CollectDrop(int itemId, int num);
     /// Takes as many as fit and returns that number, which is negative for an overloaded party.
     int CollectDropAsPossible(int itemId);
+    void CollectAllDrops();
     void DropCarry(int itemId, int num);
     bool TryDropCarry(int itemId, int num);
 

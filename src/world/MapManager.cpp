@@ -200,6 +200,16 @@ void MapManager::MoveTo(Cell cell) {
     EventManager::Instance().TriggerEvent(EventEnum::OnFogClear, change.cleared, change.newEdges);
 }
 
+bool MapManager::TrySetOut(int mapId) {
+    const BagManager& bag = BagManager::Instance();
+    if (!bag.ReadyToExplore() || !bag.CheckAllHeroLimit()) {
+        return false;
+    }
+    SetMap(mapId, true, true);
+    AccessCity(false, true, BackCityReasonEnum::None);
+    return true;
+}
+
 void MapManager::AccessCity(bool citin, bool alive, BackCityReasonEnum reason) {
     MoveTo(CurMap().CenterPoint());
     if (citin) {

@@ -71,6 +71,8 @@ public:
     bool TryMoveTo(Cell cell);
     /// Fires OnFogClear with two vectors of cells: the cleared ones and the new edges.
     void MoveTo(Cell cell);
+    /// Sets out for a map. False unless the bag holds bread and a team that may go together.
+    bool TrySetOut(int mapId);
     /// Arrives in the city (`citin`), or sets out from it with what the bag holds.
     void AccessCity(bool citin, bool alive, BackCityReasonEnum reason);
 
@@ -90,6 +92,9 @@ public:
     bool MeetsPointCondition(int pointId) const;
 
     void TriggerPoint();
+    /// Chooses the member of the series here to fight. False when it is not open yet or the energy
+    /// is short, which is spent only when the last floor is won.
+    bool TryChooseInSeries(int pointId);
     /// Pays the key of a locked point.
     bool TryUnlockPoint();
     /// Climbs to the next floor and draws its enemy and loot; after the last floor, completes the

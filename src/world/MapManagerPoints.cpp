@@ -12,6 +12,8 @@
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
 
+#include <algorithm>
+
 namespace Deepward {
 
 namespace {
@@ -95,6 +97,19 @@ void MapManager::TriggerPoint() {
     } else {
         EventManager::Instance().TriggerEvent(EventEnum::OnPointEntry);
     }
+}
+
+bool MapManager::TryChooseInSeries(int pointId) {
+    const std::vector<int> series = DB().MapPointDB->GetSelectablePointSeries(CurPoint());
+    const auto place = std::ranges::find(series, pointId);
+    const auto& point = DB().MapPointDB->GetRow(pointId);
+    if (place == series.end() ||
+        place - series.begin() > CurMap().GetSelectablePointProgress(CurPoint()) ||
+        !StoreManager::Instance().HasEnough(point.need_item(), point.need_item_num())) {
+        return false;
+    }
+    CurMap().ChoosePointInSelectablePointSeries(CurPoint(), pointId);
+    return true;
 }
 
 bool MapManager::TryUnlockPoint() {

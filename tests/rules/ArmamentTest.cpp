@@ -116,6 +116,9 @@ TEST_F(ArmamentTest, EveryBlueprintCanBeImprovedToItsLimits) {
             ASSERT_TRUE(forge.TryIdentify(piece));
             ExpectValuesInRange(piece);
         }
+        store.Add(Helper::GetIdentifyCost(piece));
+        EXPECT_FALSE(forge.TryIdentify(piece));
+        EXPECT_FALSE(forge.TryStrenthen(piece));
         EXPECT_GT(Helper::GetArmamentScore(piece), forgedScore);
         EXPECT_NE(Helper::GetIdentifyName(piece), "");
     }

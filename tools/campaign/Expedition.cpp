@@ -1,5 +1,6 @@
 #include "campaign/Expedition.h"
 
+#include "battle/AfterBattle.h"
 #include "battle/BattleManager.h"
 #include "battle/RoleManager.h"
 #include "campaign/BossHunt.h"
@@ -87,11 +88,9 @@ void Expedition::SetOut(int mapId) {
     for (const int heroId : team) {
         bag.TryAdd(heroId, false, 1);
     }
-    if (!bag.ReadyToExplore() || !bag.CheckAllHeroLimit()) {
+    if (!World().TrySetOut(isSearch ? mapId : World().LastNormalMapId())) {
         Fail("the party may not set out");
     }
-    World().SetMap(isSearch ? mapId : World().LastNormalMapId(), true, true);
-    World().AccessCity(false, true, BackCityReasonEnum::None);
     session_.report.CountDeparture();
     session_.report.Note(fmt::format("sets out for map {}", mapId));
     session_.Play(SECONDS_TO_TRAVEL);
@@ -135,9 +134,9 @@ void Expedition::Visit() {
         bossHunt_.Challenge([this] { CollectLoot(); });
         scout_.bossMapId = 0;
     } else if (type == PointType::Selectable) {
-        const int root = world.CurPoint();
-        world.CurMap().ChoosePointInSelectablePointSeries(root, scout_.ChooseInSeries(root));
-        ClimbPoint();
+        if (world.TryChooseInSeries(scout_.ChooseInSeries(world.CurPoint()))) {
+            ClimbPoint();
+        }
     } else if (world.TryUnlockPoint() && ClimbPoint() && type == PointType::Seal) {
         PassSeal();
     }
@@ -171,7 +170,7 @@ bool Expedition::ClimbPoint() {
         session_.report.Note("wins " + DB().MapPointDB->GetRow(pointId).name());
     }
     if (fallen_) {
-        World().AccessCity(true, false, BackCityReasonEnum::Defeat);
+        AfterBattle::CarryPartyHome();
     }
     return isWon;
 }
@@ -199,13 +198,8 @@ bool Expedition::FightFloor() {
 
 void Expedition::CollectLoot() {
     RoleManager::Instance().AddExperience(Party().GetExp());
-    for (const auto& [itemId, count] : Counts::Positive(Party().Drop())) {
-        const int taken = Party().CollectDropAsPossible(itemId);
-        if (ItemDic& wanted = scout_.wantedLoot; wanted.contains(itemId)) {
-            wanted[itemId] -= taken;
-            wanted = Counts::Positive(wanted);
-        }
-    }
+    scout_.CountLoot(Party().Drop());
+    Party().CollectAllDrops();
 }
 
 void Expedition::PassSeal() {

@@ -206,6 +206,13 @@ bool Scout::HasShoppingAt(int pointId) const {
     });
 }
 
+void Scout::CountLoot(const ItemDic& loot) {
+    for (const auto& [itemId, count] : loot) {
+        wantedLoot[itemId] -= count;
+    }
+    wantedLoot = Counts::Positive(wantedLoot);
+}
+
 void Scout::RememberSetback(int monsterId, double shortfall) {
     mightNeeded_[monsterId] =
         team.might * std::clamp(shortfall * SHARE_OF_SHORTFALL, LEAST_GROWTH, MOST_GROWTH);

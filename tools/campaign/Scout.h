@@ -37,6 +37,8 @@ public:
     /// The member of a series on the search map to fight next; 0 for none.
     int ChooseInSeries(int rootId) const;
 
+    /// Wants that much less.
+    void CountLoot(const ItemDic& loot);
     /// Keeps the team from a monster until it has made up for most of what it fell short by.
     void RememberSetback(int monsterId, double shortfall);
     void ForgetSetbacks() { mightNeeded_.clear(); }

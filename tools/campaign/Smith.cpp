@@ -31,13 +31,13 @@ void AddImprovements(const ArmamentPtr& piece, Wishes& wishes) {
     const std::string name = Tables::GetArmamentName(*piece);
     // The first pieces are soon outgrown, so little is spent on them.
     const int mostLevel = NewestMap() / 2;
-    if (piece->strengthenLevel < std::min(Tables::GetArmamentStrengthenLevelLimit(*piece), mostLevel)) {
+    if (piece->CanStrengthen() && piece->strengthenLevel < mostLevel) {
         wishes.push_back(
             {.name = "强化" + name,
              .cost = Tables::GetStrengthenCost(piece->strengthenLevel),
              .fulfil = [piece] { return ArmamentManager::Instance().TryStrenthen(*piece); }});
     }
-    if (piece->identifyLevel < std::min(Tables::GetArmamentIdentifyLevelLimit(*piece), mostLevel)) {
+    if (piece->CanIdentify() && piece->identifyLevel < mostLevel) {
         wishes.push_back(
             {.name = "鉴定" + name, .cost = Tables::GetIdentifyCost(*piece), .fulfil = [piece] {
                  return ArmamentManager::Instance().TryIdentify(*piece);
@@ -47,9 +47,8 @@ void AddImprovements(const ArmamentPtr& piece, Wishes& wishes) {
 
 void SpendPoints() {
     RoleManager& role = RoleManager::Instance();
-    const auto [spent, total] = role.GetAllocationPointInfo();
-    for (int point = spent; point < total; ++point) {
-        role.Allocate(POINT_ORDER[point % std::size(POINT_ORDER)]);
+    while (role.FreePoints() > 0) {
+        role.TryAllocate(POINT_ORDER[role.GetAllocationPointInfo().count % std::size(POINT_ORDER)]);
     }
 }
 

@@ -51,14 +51,14 @@ void UIArmament::InitOperateList() {
 
 void UIArmament::RefreshOperateList() {
     const Armament& armament = *selectedArmament;
-    const bool canStrengthen = armament.strengthenLevel < GetArmamentStrengthenLevelLimit(armament);
+    const bool canStrengthen = armament.CanStrengthen();
     ButtonOf(Operation::Strenthen).SetEnabled(canStrengthen);
     ButtonOf(Operation::Strenthen)
         .SetTitle(canStrengthen
                       ? "强化（" + Price(GetStrengthenCost(armament.strengthenLevel)) + "）"
                       : "强化等级已升至最高级");
 
-    const bool canIdentify = armament.identifyLevel < GetArmamentIdentifyLevelLimit(armament);
+    const bool canIdentify = armament.CanIdentify();
     ButtonOf(Operation::Identify).SetEnabled(canIdentify);
     ButtonOf(Operation::Identify)
         .SetTitle(canIdentify ? "鉴定（" + Price(GetIdentifyCost(armament)) + "）"

@@ -33,15 +33,8 @@ RoleManager& Role() {
     return RoleManager::Instance();
 }
 
-int FreePoints() {
-    const auto [spent, total] = Role().GetAllocationPointInfo();
-    return total - spent;
-}
-
 void TryAllocate(AttributeType type) {
-    if (FreePoints() > 0) {
-        Role().Allocate(type);
-    } else {
+    if (!Role().TryAllocate(type)) {
         MsgManager::Instance().PopupTextTip("没有剩余属性点可供分配");
     }
 }
@@ -215,7 +208,7 @@ void UIRole::InitAttributeList() {
 }
 
 void UIRole::RefreshAttributes() {
-    roleCom->countText->SetText(fmt::format("可分配属性点：{0}", FreePoints()));
+    roleCom->countText->SetText(fmt::format("可分配属性点：{0}", Role().FreePoints()));
     const int level = Role().Level();
     int index = 0;
     for (const auto& [type, points] : Role().Attributes()) {

@@ -41,14 +41,6 @@ void ShowCount(const List& list, int itemId, const ItemDic& counts) {
     cell.SetVisible(count > 0);
 }
 
-void CollectAll() {
-    for (const int itemId : std::vector(Party().SortedDrop())) {
-        if (Party().Drop().at(itemId) > 0) {
-            Party().CollectDropAsPossible(itemId);
-        }
-    }
-}
-
 void GrantExperience() {
     if (const int experience = Party().GetExp(); experience > 0) {
         RoleManager::Instance().AddExperience(experience);
@@ -85,7 +77,7 @@ void UICollectPoint::Awake(Handle<Node> go) {
     }
     CountText::Show(*collectPointCom->carryText, Party().CarryInfo());
 
-    collectPointCom->allBtn->OnClick().Add(this, CollectAll);
+    collectPointCom->allBtn->OnClick().Add(this, [] { Party().CollectAllDrops(); });
     collectPointCom->quitBtn->OnClick().Add(this, &UICollectPoint::Leave);
     collectPointCom->closeBtn->OnClick().Add(this, &UICollectPoint::Leave);
     EventManager& bus = EventManager::Instance();

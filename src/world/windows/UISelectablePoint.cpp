@@ -2,7 +2,6 @@
 
 #include "battle/RoleManager.h"
 #include "city/ProduceManager.h"
-#include "city/StoreManager.h"
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
 #include "config/ItemIds.h"
@@ -118,14 +117,11 @@ void UISelectablePoint::ResetPoints() {
 }
 
 void UISelectablePoint::Choose(int pointId) {
-    // The cost is paid only when the last floor is won.
-    const auto& point = DB().MapPointDB->GetRow(pointId);
-    if (!StoreManager::Instance().HasEnough(point.need_item(), point.need_item_num())) {
+    MapManager& maps = MapManager::Instance();
+    if (!maps.TryChooseInSeries(pointId)) {
         MsgManager::Instance().PopupTextTip(LACK_OF_ENERGY);
         return;
     }
-    MapManager& maps = MapManager::Instance();
-    maps.CurMap().ChoosePointInSelectablePointSeries(maps.CurPoint(), pointId);
     maps.TryStairUp();
     UIPoint::Open(PointInfoType::StairUp);
     RemoveSelf();

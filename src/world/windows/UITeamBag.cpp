@@ -94,19 +94,13 @@ void UITeamBag::OnMemberClick(Node& cell) {
 }
 
 void UITeamBag::OnStartBtnClick() {
-    const BagManager& bag = BagManager::Instance();
-    if (!bag.TeamReady()) {
+    if (MapManager::Instance().TrySetOut(destMapId)) {
+        UIManager::Instance().StartMapTransition(destMapId, {this, &UITeamBag::ShowWorld});
+    } else if (!BagManager::Instance().TeamReady()) {
         MsgManager::Instance().PopupTextTip(CommonSetting::STRING_TEAM_NOT_READY);
-        return;
-    }
-    if (!bag.CheckAllHeroLimit()) {
+    } else {
         RefuseLineUp();
-        return;
     }
-    MapManager& maps = MapManager::Instance();
-    maps.SetMap(destMapId, true, true);
-    maps.AccessCity(false, true, BackCityReasonEnum::None);
-    UIManager::Instance().StartMapTransition(maps.CurMapId(), {this, &UITeamBag::ShowWorld});
 }
 
 void UITeamBag::ShowWorld() {
