@@ -10,6 +10,7 @@
 #include "core/SelfSDK.h"
 #include "platform/base/Clock.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Deepward::Campaign {

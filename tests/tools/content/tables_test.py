@@ -112,6 +112,14 @@ class TablesTest(unittest.TestCase):
         faults, _ = self.faults_with("Map", lambda row: row["map_foot"] == "9", "map_foot", "99")
         self.assert_reported(faults, "MapPoint.csv", "can never get to this")
 
+    def test_an_item_needs_a_source_and_a_use(self):
+        faults, _ = self.faults_with("Shop", lambda row: row["shop_id"] == "21", "item_id", "30012")
+        self.assert_reported(faults, "Item.csv", "can never get to this")
+        faults, _ = self.faults_with(
+            "MapPoint", lambda row: row["point_id"] == "165", "need_item", ""
+        )
+        self.assert_reported(faults, "Item.csv", "nothing uses this item")
+
     def test_a_table_without_rows_is_reported(self):
         (self.folder / "tables/Scale.csv").write_text("id,name\n")
         self.assert_reported(self.faults(), "Scale.csv:1:", "at least one row")
