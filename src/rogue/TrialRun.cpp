@@ -136,6 +136,11 @@ void Complete() {
     }
 }
 
+void Leave() {
+    GlobalInfo& info = GlobalInfo::Instance();
+    info.canSlide = info.isRogue = info.isRogueFight = false;
+}
+
 std::string RoomEvent(const std::string& outcome) {
     return fmt::format("{}_point_{}_{}{}", EventHead(outcome), Run().layerNum,
                        GlobalInfo::Instance().level, EventTail());

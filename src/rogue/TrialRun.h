@@ -38,6 +38,8 @@ bool IsOnLastLayer();
 void NextLayer();
 /// The last boss is beaten: this may open the next difficulty.
 void Complete();
+/// Back to the city, where battles and bread are the expedition's again. The run stays as it is.
+void Leave();
 
 /// The names of the run's analytics events: `outcome` at the room entered last, or for the whole.
 std::string RoomEvent(const std::string& outcome);

@@ -33,6 +33,10 @@ protected:
 
     ArmamentPtr Forge(int blueprintId = SWORD) {
         store.Add(Helper::GetForgeCost(blueprintId));
+        if (forge.IsFull()) {
+            EXPECT_FALSE(forge.TryForge(blueprintId, 1));
+            forge.DisassembleUpTo(Ancient);
+        }
         EXPECT_TRUE(forge.TryForge(blueprintId, 1));
         return Newest();
     }
@@ -118,6 +122,7 @@ TEST_F(ArmamentTest, EveryBlueprintCanBeImprovedToItsLimits) {
         }
         store.Add(Helper::GetIdentifyCost(piece));
         EXPECT_FALSE(forge.TryIdentify(piece));
+        store.Sub(Helper::GetIdentifyCost(piece));
         EXPECT_FALSE(forge.TryStrenthen(piece));
         EXPECT_GT(Helper::GetArmamentScore(piece), forgedScore);
         EXPECT_NE(Helper::GetIdentifyName(piece), "");

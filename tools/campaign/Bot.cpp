@@ -15,7 +15,6 @@
 #include "core/save/SaveManager.h"
 #include "platform/base/Error.h"
 #include "rogue/Explore_rougeManager.h"
-#include "rogue/GlobalInfo.h"
 #include "rogue/TrialRun.h"
 
 #include <algorithm>
@@ -188,7 +187,7 @@ bool Bot::TryTrial() {
     Press(GuideContent::RogueBtnUnlock);
     const bool isCleared = TrialPlayer([this] { session_.PlayFrame(); }).Play(1);
     Explore_rougeManager::Instance().GameEnd();
-    GlobalInfo::Instance().isRogue = GlobalInfo::Instance().isRogueFight = false;
+    TrialRun::Leave();
     session_.report.Note(isCleared ? "clears the trial" : "fails in the trial");
     return true;
 }
@@ -234,9 +233,9 @@ Supply Bot::SetWorkers(int seconds) {
 
 void Bot::FailIfStuck() const {
     if (session_.report.Seconds() - lastProgressSeconds_ > PATIENCE_SECONDS) {
-        Fail("stuck on map {} with {}.\nStill to do: {}.\nLoot wanted: {}", NewestMap(),
-             Roster::Describe(Roster::LineUp()), fmt::join(GoalsLeft(), ", "),
-             DB().ItemDB->ItemDicToStr(scout_.wantedLoot));
+        Fail("stuck on map {}\n  still to do: {}\n  team: {}\n  lacking: {}\n  last: {}", NewestMap(),
+             fmt::join(GoalsLeft(), ", "), Roster::Describe(Roster::LineUp()),
+             DB().ItemDB->ItemDicToStr(scout_.wantedLoot), session_.report.lastNote);
     }
 }
 

@@ -10,7 +10,8 @@
 namespace Deepward::Campaign {
 
 /// A steady player of the main game. It buys whatever is soonest paid for, goes out whenever there
-/// is something to do, and otherwise sets the workers to its next wishes and waits.
+/// is something to do, and otherwise sets the workers to its next wishes and waits. It takes on a
+/// seal when it has all else that the map offers.
 class Bot {
 public:
     Bot(Session& session, SealCheck& sealCheck)

@@ -23,7 +23,8 @@ double Report::Seconds() const {
     return seconds;
 }
 
-void Report::Note(const std::string& event) const {
+void Report::Note(const std::string& event) {
+    lastNote = event;
     if (verbose) {
         fmt::print("{:8.1f} min  map {:2}  {}\n", Seconds() / MINUTE, stages.size(), event);
     }

@@ -27,14 +27,15 @@ public:
     /// The first is map 1. The last is under way, or holds what came after the last seal.
     std::vector<Stage> stages{1};
     double firstDepartureSeconds = 0;
-    /// Also prints each note as it is made.
+    std::string lastNote;
+    /// Prints each note as it is made.
     bool verbose = false;
 
     Stage& Current() { return stages.back(); }
     double Seconds() const;
     int FallenSeals() const { return static_cast<int>(stages.size()) - 1; }
 
-    void Note(const std::string& event) const;
+    void Note(const std::string& event);
     void CountDeparture();
     void CountSeal(const std::string& team);
 

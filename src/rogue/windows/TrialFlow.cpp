@@ -116,8 +116,7 @@ void ContinueAfterVictory(const Action& winRoom) {
 }
 
 void ReturnToCity() {
-    GlobalInfo& info = GlobalInfo::Instance();
-    info.canSlide = info.isRogue = info.isRogueFight = false;
+    TrialRun::Leave();
     CreatMapManager::Instance().DestroyMap();
     Stage::FindWithTag("Grid")->SetWorldPosition(GRID_HOME);
     FollowWithCamera("Player");

@@ -1,19 +1,22 @@
+#include "campaign/Bot.h"
 #include "campaign/TrialPlayer.h"
-#include "city/StoreManager.h"
-#include "city/StrengthenManager.h"
 #include "platform/base/Random.h"
 #include "rogue/Explore_rougeManager.h"
-#include "support/rules/RulesTest.h"
+#include "support/TempDir.h"
 
-namespace Deepward {
+#include <gtest/gtest.h>
+
+namespace Deepward::Campaign {
 namespace {
 
-class TrialBalanceTest : public RulesTest {
+class TrialBalanceTest : public testing::Test {
 protected:
     static constexpr int RUNS = 20;
+    static constexpr double EPOCH = 1'800'000'000;
 
     int ClearsOf(int difficulty) {
-        const Campaign::TrialPlayer player([this] { RunFrame(); });
+        const TrialPlayer player([this] { session.RunFrame(); });
+        Explore_rougeManager& run = Explore_rougeManager::Instance();
         int clears = 0;
         for (int attempt = 0; attempt < RUNS; ++attempt) {
             Random::Seed(attempt);
@@ -25,19 +28,8 @@ protected:
         return clears;
     }
 
-    /// All that the city can give short of armaments: every strengthening, and the best bread.
-    static void Strengthen() {
-        constexpr int TOP_LEVEL = 10;
-        for (const int breadTool : {32021, 32022, 32023, 32024}) {
-            StoreManager::Instance().Add(breadTool, 1);
-        }
-        for (const StrengthenType type : StrengthenManager::TYPES) {
-            Saved().strengthenDic[type] = TOP_LEVEL;
-        }
-    }
-
-private:
-    Explore_rougeManager& run = Explore_rougeManager::Instance();
+    TempDir dataDir;
+    Session session{dataDir.Path(), 1, EPOCH};
 };
 
 TEST_F(TrialBalanceTest, ANewcomerUsuallyClearsTheFirstDifficultyButNotTheLaterOnes) {
@@ -46,10 +38,11 @@ TEST_F(TrialBalanceTest, ANewcomerUsuallyClearsTheFirstDifficultyButNotTheLaterO
     EXPECT_LE(ClearsOf(5), 1);
 }
 
-TEST_F(TrialBalanceTest, AStrongCityCanClearTheLastDifficulty) {
-    Strengthen();
-    EXPECT_GE(ClearsOf(6), RUNS / 4);
+TEST_F(TrialBalanceTest, TheCityOfAFinishedCampaignCanClearTheLastDifficulty) {
+    SealCheck sealCheck(session);
+    Bot(session, sealCheck).Play(std::nullopt);
+    EXPECT_GE(ClearsOf(6), RUNS / 2);
 }
 
 } // namespace
-} // namespace Deepward
+} // namespace Deepward::Campaign
