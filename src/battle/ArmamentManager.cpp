@@ -86,7 +86,8 @@ bool ArmamentManager::CheckForgeMeterial(int blueprintId, int num) const {
 }
 
 bool ArmamentManager::TryForge(int blueprintId, int num) {
-    if (!Blueprints().contains(blueprintId) || !HasSpace(num) || !CheckForgeMeterial(blueprintId, num)) {
+    if (!Blueprints().contains(blueprintId) || !HasSpace(num) ||
+        !CheckForgeMeterial(blueprintId, num)) {
         return false;
     }
     for (int forged = 0; forged < num; ++forged) {
@@ -123,7 +124,8 @@ void ArmamentManager::Forge(int blueprintId, ArmamentQualityEnum quality) {
 }
 
 bool ArmamentManager::TryStrenthen(Armament& armament) {
-    if (!armament.CanStrengthen() || !TryPay(ArmamentDBHelper::GetStrengthenCost(armament.strengthenLevel))) {
+    if (!armament.CanStrengthen() ||
+        !TryPay(ArmamentDBHelper::GetStrengthenCost(armament.strengthenLevel))) {
         return false;
     }
     Strenthen(armament);

@@ -74,8 +74,8 @@ void BossHunt::ClaimReward() {
     Press(GuideContent::BossBtnUnlock);
     const SelfSDK& service = SelfSDK::Instance();
     const BOSS_INFO_STRUCT boss = BossOf(session_, mapId_);
-    const BOSS_RANK_STRUCT rank = WorldBoss::ReadRank(Ask(
-        session_, [&](const auto& onReply) { service.WorldBossRank(boss.configId, onReply); }));
+    const BOSS_RANK_STRUCT rank = WorldBoss::ReadRank(
+        Ask(session_, [&](const auto& onReply) { service.WorldBossRank(boss.configId, onReply); }));
     for (const int index : {CURRENT_PERIOD, PREVIOUS_PERIOD}) {
         const BOSS_RANK_STRUCT::Period period = rank.Of(index);
         const ItemDic reward = WorldBoss::GetReward(boss, period);

@@ -233,8 +233,8 @@ Supply Bot::SetWorkers(int seconds) {
 
 void Bot::FailIfStuck() const {
     if (session_.report.Seconds() - lastProgressSeconds_ > PATIENCE_SECONDS) {
-        Fail("stuck on map {}\n  still to do: {}\n  team: {}\n  lacking: {}\n  last: {}", NewestMap(),
-             fmt::join(GoalsLeft(), ", "), Roster::Describe(Roster::LineUp()),
+        Fail("stuck on map {}\n  still to do: {}\n  team: {}\n  lacking: {}\n  last: {}",
+             NewestMap(), fmt::join(GoalsLeft(), ", "), Roster::Describe(Roster::LineUp()),
              DB().ItemDB->ItemDicToStr(scout_.wantedLoot), session_.report.lastNote);
     }
 }
