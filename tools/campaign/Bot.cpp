@@ -36,7 +36,8 @@ constexpr int SPELL_SECONDS = 16;
 constexpr int SHORTEST_ABSENCE = 5 * MINUTE;
 /// A pressing wish goes before others that are up to this many times cheaper.
 constexpr double PRESSING_WEIGHT = 4;
-constexpr int PATIENCE_SECONDS = 48 * HOUR;
+/// After this long on one map the bot gives up.
+constexpr int LONGEST_STAGE = 72 * HOUR;
 constexpr int RATIONS_IN_STOCK = 2;
 
 /// What a job will make some day is not worth hunting for.
@@ -92,9 +93,7 @@ void Bot::TakeTurn() {
     bossHunt_.ClaimReward();
     smith_.Equip();
     MakePlans();
-    if (TryFulfilAWish()) {
-        lastProgressSeconds_ = session_.report.Seconds();
-    } else if (!TryExpedition() && !TryTrial()) {
+    if (!TryFulfilAWish() && !TryExpedition() && !TryTrial()) {
         WaitForWork();
     }
 }
@@ -232,7 +231,7 @@ Supply Bot::SetWorkers(int seconds) {
 }
 
 void Bot::FailIfStuck() const {
-    if (session_.report.Seconds() - lastProgressSeconds_ > PATIENCE_SECONDS) {
+    if (session_.report.Current().Seconds() > LONGEST_STAGE) {
         Fail("stuck on map {}\n  still to do: {}\n  team: {}\n  lacking: {}\n  last: {}",
              NewestMap(), fmt::join(GoalsLeft(), ", "), Roster::Describe(Roster::LineUp()),
              DB().ItemDB->ItemDicToStr(scout_.wantedLoot), session_.report.lastNote);

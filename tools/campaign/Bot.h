@@ -47,7 +47,6 @@ private:
     BossHunt bossHunt_;
     /// Those that the city can pay for in time, the soonest first.
     std::vector<Plan> plans_;
-    double lastProgressSeconds_ = 0;
     int lastTrialMap_ = 0;
 };
 
