@@ -5,15 +5,6 @@ namespace {
 
 class StoreTest : public TowerMenuTest {
 protected:
-    void Redeem(const std::string& code) {
-        Play("press cdkey_button\ntype " + code + "\npress okButton\nwait 0.5");
-    }
-    void LogInWithGems() {
-        LogIn();
-        Play("press StoreButton");
-        Redeem("WELCOME");
-        Play("press okButton\npress Store/Bg/closeBtn\nwait 0.5");
-    }
     int GemsShown() const { return std::stoi(TextOf("gem_num")); }
 };
 
@@ -44,9 +35,9 @@ TEST_F(StoreTest, GoodsAreSoldOnlyInATowerAndReachTheHero) {
     EXPECT_EQ(GemsShown(), 220);
 
     // The gems pay for one red key, and not for a second.
+    Play("wait 0.5\nkey Down\nkey Down");
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Play(attempt == 0 ? "wait 0.5\nkey Down\nkey Down\nkey Return" : "wait 0.5\nkey Return");
-        Play("press okButton");
+        Play("wait 0.5\nkey Return\npress okButton");
     }
     EXPECT_EQ(Keys(ItemId::RED_KEY), redKeys + 1);
     EXPECT_EQ(GemsShown(), 70);

@@ -18,9 +18,10 @@ protected:
     }
 
     void ReadDialogue() {
+        constexpr int MOST_TURNS = 200;
         Play("wait 0.5");
-        while (!HeroIsFree()) {
-            Play("press Next\nwait 0.2");
+        for (int turn = 0; turn < MOST_TURNS && !HeroIsFree(); ++turn) {
+            Play(Stage::Ui().Get("DialogueBox").IsActive() ? "press Next" : "wait 0.2");
         }
     }
 
@@ -31,6 +32,17 @@ protected:
         ReadDialogue();
         Play("cell 5 8\nwait 1\ncell 5 10\nuntil 第1层");
         ReadDialogue();
+    }
+
+    void Redeem(const std::string& code) {
+        Play("press cdkey_button\ntype " + code + "\npress okButton\nwait 0.5");
+    }
+
+    void LogInWithGems() {
+        LogIn();
+        Play("press StoreButton");
+        Redeem("WELCOME");
+        Play("press okButton\npress Store/Bg/closeBtn\nwait 0.5");
     }
 
     void LeaveToStartMenu() { Play("press menuButton\npress MainMenuButton\nuntil 登录"); }
