@@ -58,6 +58,11 @@ void ScriptWriter::Do(const std::string& command) {
     }
 }
 
+void ScriptWriter::RunStep(const std::string& name) {
+    text_ += fmt::format("run steps/{}.play\n", name);
+    driver_.RunFile(fmt::format("tests/playthroughs/steps/{}.play", name));
+}
+
 void ScriptWriter::TapCell(Cell cell) {
     Do(fmt::format("cell {} {}", cell.x, cell.y));
 }

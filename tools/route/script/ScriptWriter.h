@@ -21,6 +21,8 @@ public:
 
     void Comment(const std::string& text);
     void Do(const std::string& command);
+    /// Runs a fragment of tests/playthroughs/steps, by a path that holds from any working folder.
+    void RunStep(const std::string& name);
     void Press(const std::string& what) { Do("press " + what); }
     void TapCell(Cell cell);
     /// Waits, reading dialogue and answering windows, until the hero has been free for a moment

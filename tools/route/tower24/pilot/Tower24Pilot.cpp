@@ -50,11 +50,11 @@ void Tower24Pilot::StartGame() {
     script_.Comment(fmt::format("Wins the 24-floor tower. Recorded by deepward-route24 from the "
                                 "route \"{}\": see docs/routes.md.",
                                 goal.name));
-    script_.Do("run tests/playthroughs/steps/boot.play");
+    script_.RunStep("boot");
     if (!goal.watchesFights) {
-        script_.Do("run tests/playthroughs/steps/no_battle_window.play");
+        script_.RunStep("no_battle_window");
     }
-    script_.Do(fmt::format("run tests/playthroughs/steps/new_24_{}.play", goal.mode));
+    script_.RunStep("new_24_" + goal.mode);
     script_.Settle();
 }
 
