@@ -152,7 +152,7 @@ TEST_F(MainScene, WithoutTheServersClockItLeadsBackToTheMenu) {
     driver.Press("确认");
     driver.RunFrames(2);
     EXPECT_EQ(Stage::SceneName(), "StartScene");
-    EXPECT_EQ(Audio::SoundVolume(), 1);
+    EXPECT_EQ(Audio::SoundVolume(), SaveSettingInfo().soundVolume);
     driver.TakeErrors();
 }
 
