@@ -12,6 +12,7 @@
 #include "services/BundleManager.h"
 #include "services/ServiceSettings.h"
 #include "support/game/MainGameTest.h"
+#include "tower/save/SaveSettingInfo.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
