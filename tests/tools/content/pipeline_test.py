@@ -14,10 +14,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools/content"))
 
 from framework.build import Build
 from framework.stamp import Stamp
-from kinds import code_references, pictures, sounds, verbatim
+from kinds import code_references, layouts, pictures, sounds, verbatim
 
 SCORE = "X:1\nM:3/4\nL:1/4\nQ:1/4=180\nK:C\n"
 TILE = '<svg viewBox="0 0 48 32">\n<rect width="48" height="32" fill="${ground}"/>\n</svg>'
+FADE = '<key target="nobody" property="alpha" values="0,1" duration="1"/>'
 
 # The files, where the error must point, and what it must say.
 FAULTS = [
@@ -38,6 +39,20 @@ FAULTS = [
     ({"a.abc": SCORE + "CDE|\nCDEF|CDE|\n"}, "a.abc:7", "Bar"),
     ({"a.sounds": "\nx synth 0.1 sine 440 wobble"}, "a.sounds:2", "sox failed"),
     ({"a.sounds": "x @y"}, "a.sounds:1", 'no sound "y"'),
+    ({"a.xml": "<node>\n<text>\n</node>"}, "a.xml:3", "mismatched tag"),
+    ({"a.xml": "<node>\n<txet/></node>"}, "a.xml:2", "txet"),
+    ({"a.xml": '<node>\n<text colour="#fff"/></node>'}, "a.xml:2", "did you mean color"),
+    ({"a.xml": '<node>\n<text style="loud"/></node>'}, "a.xml:2", 'no style "loud"'),
+    ({"a.xml": '<node>\n<text color="@mauve"/></node>'}, "a.xml:2", "mauve"),
+    ({"a.xml": '<node>\n<image src="res/gone"/></node>'}, "a.xml:2", "res/gone"),
+    ({"a.xml": '<node>\n<text show="modeCtrl:1"/></node>'}, "a.xml:2", "modeCtrl"),
+    ({"a.xml": '<node>\n<use template="res/b"/></node>'}, "a.xml:2", "does not exist"),
+    ({"a.xml": '<node>\n<use template="res/a"/></node>'}, "a.xml:2", "contains itself"),
+    (
+        {"a.xml": f'<node><transition name="t">\n{FADE}</transition></node>'},
+        "a.xml:2",
+        "nobody",
+    ),
 ]
 
 
@@ -57,7 +72,7 @@ class PipelineTest(unittest.TestCase):
             old.unlink()
         for name, data in files.items():
             (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
-        kinds = [pictures, sounds, code_references, verbatim]
+        kinds = [pictures, sounds, layouts, code_references, verbatim]
         return Build(self.root, self.root / "build").run(kinds)
 
     def manifest(self):

@@ -1,0 +1,77 @@
+// Sends the input to the service as one player's requests. A line that starts with "/" sends the
+// fields gathered so far to that path, "name=value" sets a field, "@name=value" a file, and "+"
+// lets seven hours pass. Requests are signed and logged in, unless the input says otherwise.
+
+#include "fuzz/FuzzTarget.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Device.h"
+#include "platform/base/Error.h"
+#include "platform/base/Strings.h"
+#include "server/Json.h"
+#include "server/Service.h"
+#include "support/TempDir.h"
+
+using Server::Form;
+
+namespace {
+
+constexpr double EPOCH = 1'800'000'000;
+constexpr double PAUSE_SECONDS = 7 * 3600;
+constexpr char KEY[] = "fuzzing!";
+
+class Player {
+public:
+    explicit Player(Server::Service& service) : service_(service) {
+        const Server::Json login = Server::Json::parse(Send("/api/app/login"));
+        form_.fields["uid"] = login.at("uid").dump();
+        form_.fields["sid"] = login.at("sid");
+    }
+
+    void Obey(const std::string& line) {
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('/')) {
+            Send(line);
+        } else if (line == "+") {
+            Clock::Advance(PAUSE_SECONDS);
+        } else if (equals != std::string::npos && line.starts_with('@')) {
+            form_.files[line.substr(1, equals - 1)] = line.substr(equals + 1);
+        } else if (equals != std::string::npos) {
+            form_.fields[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+
+private:
+    std::string Send(const std::string& path) {
+        Form form = form_;
+        form.fields.try_emplace("hash", form.Signature(KEY));
+        const Server::Reply reply = service_.Answer(path, form, "http://localhost");
+        if (reply.status >= 500) {
+            Fail("{} failed inside the service", path);
+        }
+        return reply.body;
+    }
+
+    Server::Service& service_;
+    Form form_{.fields = {{"_appid", "1007"},
+                          {"_ts", "1800000000"},
+                          {"device_id", "device"},
+                          {"platform", "QQ"},
+                          {"platform_openid", std::string(32, 'a')}}};
+};
+
+} // namespace
+
+static void Fuzz(std::string_view input) {
+    Clock::UseVirtual(EPOCH);
+    const TempDir dataDir;
+    Server::Service service({.dataDir = dataDir.Path(),
+                             .contentDir = Device::ProgramDir() + "/service",
+                             .packageDir = Device::ProgramDir() + "/package",
+                             .seed = 1,
+                             .playerIsOperator = true},
+                            {KEY, KEY});
+    Player player(service);
+    for (const std::string& line : Strings::Split(input, '\n')) {
+        player.Obey(line);
+    }
+}
