@@ -21,6 +21,7 @@ ALLOWED = {
     **dict.fromkeys(("city", "battle", "world", "rogue"), MAIN_GAME),
     "tower": SHARED,
     "tower50": SHARED | {"tower"},
+    "menu": SHARED | {"tower"},
 }
 MAIN_GAME_RULES = re.compile(r"(city|battle|world|rogue)/(?!windows/)")
 TOWER_RULES = re.compile(r"tower(50)?/rules/")

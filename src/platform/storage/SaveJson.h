@@ -72,7 +72,9 @@ struct adl_serializer<OrderedMap<Key, Value, Hash>> {
     static void from_json(const Json& json, OrderedMap<Key, Value, Hash>& map) {
         map.clear();
         for (const Json& pair : json.get_ref<const Json::array_t&>()) {
-            map.insert_or_assign(pair.at(0).get<Key>(), pair.at(1).get<Value>());
+            Value value{};
+            pair.at(1).get_to(value);
+            map.insert_or_assign(pair.at(0).get<Key>(), std::move(value));
         }
     }
 };
