@@ -1,0 +1,165 @@
+"""Kills each game in mid-play, fills its disk and locks its folder. The save must outlive all that.
+
+usage, from the repository's root: survival_test.py build/deepward-drive [--rounds 200]
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import random
+import resource
+import signal
+import subprocess
+import tempfile
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+DAY = 86400
+PR_CAPBSET_DROP = 24
+CAP_DAC_OVERRIDE = 1
+FULL_DISK_BYTES = 512
+
+
+@dataclass
+class Game:
+    opening: str  # a playthrough that ends in the game
+    resume: list  # the way back into it from the start menu
+    landmark: str  # the name of a node that only its screen has
+    step: list  # takes a second or more, and saves
+    save: str
+
+
+TOWER_STEP = ["key Left", "key Right", "wait 1", "key F5"]
+GAMES = {
+    "24 floors": Game("tower24_start", ["press ResumeButton"], "flyButton", TOWER_STEP, "SaveFile"),
+    "50 floors": Game("tower50_start", ["press ResumeButton"], "flyButton", TOWER_STEP, "SaveFile"),
+    "main game": Game(
+        "tutorial", ["press DeepwardButton"], "immulateBtn", ["wait 1"], "Deepward/autosave"
+    ),
+}
+
+
+class Run:
+    """One process of the game, played through its standard input."""
+
+    day = 0
+
+    def __init__(self, driver, folder, prepare=None):
+        Run.day += 1
+        self.errors = []
+        self.process = subprocess.Popen(
+            [driver, "--data-dir", folder, "--epoch", str(1_800_000_000 + Run.day * DAY)],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+            preexec_fn=prepare,
+        )
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.communicate()
+
+    def send(self, commands):
+        self.process.stdin.write("".join(command + "\n" for command in commands))
+        self.process.stdin.flush()
+
+    def play(self, *commands):
+        self.send(commands)
+        for command in commands:
+            reply = json.loads(self.process.stdout.readline())
+            assert reply["ok"], f"{command}: {reply['error']}"
+            self.errors += reply["errors"]
+        return reply
+
+    def shows(self, name):
+        return any(node["path"].endswith(name) for node in self.play("screen")["nodes"])
+
+    def resume(self, game):
+        self.play("wait 2")
+        if self.shows("enterGameButton"):
+            self.play("press enterGameButton", "wait 2")
+        self.play(*game.resume, "wait 5")
+
+    def quit(self):
+        self.play("quit")
+        assert self.process.wait() == 0, "the game crashed on its way out"
+
+
+def expect_loads(run, game):
+    run.resume(game)
+    assert run.shows(game.landmark) and not run.errors, f"the save did not load: {run.errors}"
+
+
+def kill_in_mid_play(driver, folder, game):
+    save = folder / game.save
+    with Run(driver, folder) as run:
+        expect_loads(run, game)
+        run.play(*game.step)
+        # A save is stamped by the virtual clock, so its stamp tells how many steps it holds.
+        first_stamp = save.stat().st_mtime
+        run.send(game.step * 400)
+        time.sleep(random.uniform(0, 0.05))
+        run.process.kill()
+        steps_done = len(run.process.stdout.readlines()) // len(game.step)
+    assert save.stat().st_mtime >= first_stamp + steps_done - 1.1, "more than one save was lost"
+
+
+def fill_disk():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (FULL_DISK_BYTES, FULL_DISK_BYTES))
+
+
+def lose_privileges():
+    """Root ignores permissions for as long as it may override them."""
+    if os.geteuid() == 0:
+        assert ctypes.CDLL(None).prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
+
+
+def play_unable_to_write(driver, folder, game, prepare):
+    before = (folder / game.save).read_bytes()
+    with Run(driver, folder, prepare) as run:
+        run.resume(game)
+        run.play(*game.step * 3)
+        run.quit()
+    assert (folder / game.save).read_bytes() == before, "the old save did not survive"
+
+
+def set_writable(folder, writable):
+    subprocess.run(["chmod", "-R", "u+w" if writable else "a-w", folder], check=True)
+
+
+def try_game(driver, folder, game, rounds):
+    with Run(driver, folder) as run:
+        run.play(f"run tests/playthroughs/{game.opening}.play", *game.step)
+        run.quit()
+    for _ in range(rounds):
+        kill_in_mid_play(driver, folder, game)
+    play_unable_to_write(driver, folder, game, fill_disk)
+    set_writable(folder, False)
+    try:
+        play_unable_to_write(driver, folder, game, lose_privileges)
+    finally:
+        set_writable(folder, True)
+    with Run(driver, folder) as run:
+        expect_loads(run, game)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver")
+    parser.add_argument("--rounds", type=int, default=200)
+    options = parser.parse_args()
+    for name, game in GAMES.items():
+        with tempfile.TemporaryDirectory() as folder:
+            try_game(options.driver, Path(folder), game, options.rounds)
+        print(f"{name}: {options.rounds} kills, a full disk and a read-only folder survived")
+
+
+if __name__ == "__main__":
+    main()
