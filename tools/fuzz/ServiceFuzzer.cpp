@@ -63,8 +63,8 @@ private:
 
 static void Fuzz(std::string_view input) {
     Clock::UseVirtual(EPOCH);
-    const TempDir dataDir;
-    Server::Service service({.dataDir = dataDir.Path(),
+    static const TempDir dataDir;
+    static Server::Service service({.dataDir = dataDir.Path(),
                              .contentDir = Device::ProgramDir() + "/service",
                              .packageDir = Device::ProgramDir() + "/package",
                              .seed = 1,
@@ -74,4 +74,6 @@ static void Fuzz(std::string_view input) {
     for (const std::string& line : Strings::Split(input, '\n')) {
         player.Obey(line);
     }
+    // So that the next input meets a new account.
+    Player(service).Obey("/api/app/accountDelete");
 }
