@@ -13,6 +13,7 @@ import signal
 import subprocess
 import tempfile
 import time
+from contextlib import contextmanager
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -41,12 +42,19 @@ GAMES = {
 }
 
 
+def become_an_ordinary_player():
+    """For whom a write that is too large fails as on a full disk, and permissions hold."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    if os.geteuid() == 0:
+        assert ctypes.CDLL(None).prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
+
+
 class Run:
     """One process of the game, played through its standard input."""
 
     day = 0
 
-    def __init__(self, driver, folder, prepare=None):
+    def __init__(self, driver, folder):
         Run.day += 1
         self.errors = []
         self.process = subprocess.Popen(
@@ -55,7 +63,7 @@ class Run:
             stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL,
             text=True,
-            preexec_fn=prepare,
+            preexec_fn=become_an_ordinary_player,
         )
 
     def __enter__(self):
@@ -110,28 +118,36 @@ def kill_in_mid_play(driver, folder, game):
     assert save.stat().st_mtime >= first_stamp + steps_done - 1.1, "more than one save was lost"
 
 
-def fill_disk():
-    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-    resource.setrlimit(resource.RLIMIT_FSIZE, (FULL_DISK_BYTES, FULL_DISK_BYTES))
+@contextmanager
+def full_disk(run, _folder):
+    resource.prlimit(run.process.pid, resource.RLIMIT_FSIZE, (FULL_DISK_BYTES, FULL_DISK_BYTES))
+    yield
 
 
-def lose_privileges():
-    """Root ignores permissions for as long as it may override them."""
-    if os.geteuid() == 0:
-        assert ctypes.CDLL(None).prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
+@contextmanager
+def read_only(_run, folder):
+    subprocess.run(["chmod", "-R", "a-w", folder], check=True)
+    try:
+        yield
+    finally:
+        subprocess.run(["chmod", "-R", "u+w", folder], check=True)
 
 
-def play_unable_to_write(driver, folder, game, prepare):
-    before = (folder / game.save).read_bytes()
-    with Run(driver, folder, prepare) as run:
-        run.resume(game)
-        run.play(*game.step * 3)
-        run.quit()
+def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
+    with Run(driver, folder) as run:
+        if not from_the_start:
+            expect_loads(run, game)
+        before = (folder / game.save).read_bytes()
+        with obstacle(run, folder):
+            if from_the_start:
+                run.resume(game)
+            run.play(*game.step)
+            if not from_the_start:
+                run.play("until 存档失败")
+            run.play(*game.step)
+            run.play(f"shot /tmp/lead/{game.opening}-{obstacle.__name__}-{from_the_start}.png")  if obstacle is read_only else 0 #DBG
+            run.quit()
     assert (folder / game.save).read_bytes() == before, "the old save did not survive"
-
-
-def set_writable(folder, writable):
-    subprocess.run(["chmod", "-R", "u+w" if writable else "a-w", folder], check=True)
 
 
 def try_game(driver, folder, game, rounds):
@@ -140,12 +156,9 @@ def try_game(driver, folder, game, rounds):
         run.quit()
     for _ in range(rounds):
         kill_in_mid_play(driver, folder, game)
-    play_unable_to_write(driver, folder, game, fill_disk)
-    set_writable(folder, False)
-    try:
-        play_unable_to_write(driver, folder, game, lose_privileges)
-    finally:
-        set_writable(folder, True)
+    for obstacle in (full_disk, read_only):
+        for from_the_start in (False, True):
+            play_unable_to_write(driver, folder, game, obstacle, from_the_start)
     with Run(driver, folder) as run:
         expect_loads(run, game)
 

@@ -1,11 +1,18 @@
 #include "core/save/SaveManager.h"
 
+#include "core/MsgManager.h"
 #include "core/Version.h"
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timers.h"
 
 namespace Deepward {
+
+namespace {
+
+constexpr int FAILURES_PER_WARNING = 10;
+
+} // namespace
 
 bool SaveManager::Load(const std::string& name) {
     std::optional<SaveStruct> record = LoadFile(name);
@@ -24,6 +31,18 @@ void SaveManager::ContinueAutoSave() {
 void SaveManager::PauseAutoSave() {
     Log::Info("PauseAutoSave");
     Timers::Remove({this, &SaveManager::AutoSave});
+}
+
+void SaveManager::AutoSave() {
+    try {
+        Save(AUTO_SAVE_NAME);
+        failuresInARow_ = 0;
+    } catch (const SaveError& error) {
+        if (failuresInARow_++ % FAILURES_PER_WARNING == 0) {
+            Log::Error("[SaveManager] {}", error.what());
+            MsgManager::Instance().ShowMsg("存档失败，请检查磁盘空间");
+        }
+    }
 }
 
 bool SaveManager::SaveWhenTutorialFinished() {

@@ -32,9 +32,10 @@ public:
     bool IsPlayable(std::string_view text) const;
 
 private:
-    void AutoSave() { Save(AUTO_SAVE_NAME); }
+    void AutoSave();
 
     SaveStruct _save;
+    int failuresInARow_ = 0;
 };
 
 /// Short for the live record: `Saved().items`.
