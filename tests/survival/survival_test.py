@@ -145,7 +145,6 @@ def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
             if not from_the_start:
                 run.play("until 存档失败")
             run.play(*game.step)
-            run.play(f"shot /tmp/lead/{game.opening}-{obstacle.__name__}-{from_the_start}.png")  if obstacle is read_only else 0 #DBG
             run.quit()
     assert (folder / game.save).read_bytes() == before, "the old save did not survive"
 

@@ -40,7 +40,7 @@ void SaveManager::AutoSave() {
     } catch (const SaveError& error) {
         if (failuresInARow_++ % FAILURES_PER_WARNING == 0) {
             Log::Error("[SaveManager] {}", error.what());
-            MsgManager::Instance().ShowMsg("存档失败，请检查磁盘空间");
+            MsgManager::Instance().PopupTextTip("存档失败，请检查磁盘空间");
         }
     }
 }
