@@ -23,7 +23,7 @@ ALLOWED = {
     "tower50": SHARED | {"tower"},
     "menu": SHARED | {"tower"},
 }
-MAIN_GAME_RULES = re.compile(r"(city|battle|world|rogue)/(?!windows/)")
+MAIN_GAME_RULES = re.compile(r"(city|battle|world|rogue)/[^/]+$")
 TOWER_RULES = re.compile(r"tower(50)?/rules/")
 
 
