@@ -21,7 +21,7 @@ ALLOWED = {
     **dict.fromkeys(("city", "battle", "world", "rogue"), MAIN_GAME),
     "tower": SHARED,
     "tower50": SHARED | {"tower"},
-    "menu": SHARED | {"tower"},
+    "menu": SHARED | {"boot", "tower"},
 }
 MAIN_GAME_RULES = re.compile(r"(city|battle|world|rogue)/[^/]+$")
 TOWER_RULES = re.compile(r"tower(50)?/rules/")

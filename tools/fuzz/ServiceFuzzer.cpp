@@ -65,11 +65,11 @@ static void Fuzz(std::string_view input) {
     Clock::UseVirtual(EPOCH);
     static const TempDir dataDir;
     static Server::Service service({.dataDir = dataDir.Path(),
-                             .contentDir = Device::ProgramDir() + "/service",
-                             .packageDir = Device::ProgramDir() + "/package",
-                             .seed = 1,
-                             .playerIsOperator = true},
-                            {KEY, KEY});
+                                    .contentDir = Device::ProgramDir() + "/service",
+                                    .packageDir = Device::ProgramDir() + "/package",
+                                    .seed = 1,
+                                    .playerIsOperator = true},
+                                   {KEY, KEY});
     Player player(service);
     for (const std::string& line : Strings::Split(input, '\n')) {
         player.Obey(line);
