@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     virtual Route Suggest(Dice& dice) const = 0;
     /// Any move, for the search to try out somewhere.
     virtual Move AnyMove(Dice& dice) const = 0;
+    /// Any few moves that only pay together, such as a door and the guard behind it.
+    virtual Route AnyErrand(Dice& dice) const { return {AnyMove(dice)}; }
+    /// For one of the few moves that decide much, such as a purchase: what to try in its place.
+    virtual std::optional<Move> Variation(Move, Dice&) const { return std::nullopt; }
 
     virtual int MoveCount() const = 0;
     /// Unique, and the same after the content is edited.

@@ -12,8 +12,6 @@ using Outcome = Puzzle::Outcome;
 
 /// With more moves held up than this, the rest of a plan no longer makes sense.
 constexpr std::size_t MAX_WAITING = 48;
-/// Ends a game whose suggestions go round in a circle.
-constexpr std::size_t MAX_ROUTE = 5000;
 constexpr int MAX_SEGMENT = 8;
 constexpr double FINAL_COOLING = 0.02;
 
@@ -56,8 +54,8 @@ void FollowPlan(Puzzle& puzzle, const Route& plan, Route& made) {
     }
 }
 
-void FollowSuggestions(Puzzle& puzzle, Dice& dice, Route& made) {
-    while (!puzzle.IsOver() && made.size() < MAX_ROUTE) {
+void FollowSuggestions(Puzzle& puzzle, Dice& dice, std::size_t patience, Route& made) {
+    for (; !puzzle.IsOver() && patience > 0; --patience) {
         const Route moves = puzzle.Suggest(dice);
         const auto done = std::ranges::find_if(
             moves, [&puzzle](Move move) { return puzzle.Try(move) == Outcome::Done; });
@@ -80,19 +78,48 @@ void Shift(Route& route, Route::iterator first, Dice& dice) {
     }
 }
 
+/// Replaces, moves or drops the first move from `place` on that the puzzle has variations of.
+void Vary(Route& route, Route::iterator place, const Puzzle& puzzle, Dice& dice) {
+    for (auto move = place; move != route.end(); ++move) {
+        if (const auto variation = puzzle.Variation(*move, dice)) {
+            if (Below(dice, 5) == 0) {
+                route.erase(move);
+                return;
+            }
+            const bool replaces = Below(dice, 2) == 0;
+            *move = replaces ? *variation : *move;
+            if (!replaces || Below(dice, 2) == 0) {
+                Shift(route, move, dice);
+            }
+            return;
+        }
+    }
+    Shift(route, place, dice);
+}
+
+/// Puts an errand just before one of its moves is made anyway, or anywhere.
+void Insert(Route& route, Route::iterator place, const Route& errand, Dice& dice) {
+    const auto known = std::ranges::find(route, errand[Below(dice, std::ssize(errand))]);
+    const bool isNear = errand.size() > 1 && known != route.end() && Below(dice, 2) == 0;
+    route.insert(isNear ? known : place, errand.begin(), errand.end());
+}
+
 Route Disturbed(Route route, const Puzzle& puzzle, Dice& dice) {
     if (route.empty()) {
         return route;
     }
-    enum Change { SHIFT, INSERT, REPLACE, ERASE, CUT };
-    static std::discrete_distribution<int> changes{55, 20, 12, 12, 1};
+    enum Change { SHIFT, VARY, INSERT, REPLACE, ERASE, CUT };
+    static std::discrete_distribution<int> changes{40, 12, 25, 8, 14, 1};
     const auto place = route.begin() + Below(dice, std::ssize(route));
     switch (changes(dice)) {
     case SHIFT:
         Shift(route, place, dice);
         break;
+    case VARY:
+        Vary(route, place, puzzle, dice);
+        break;
     case INSERT:
-        route.insert(place, puzzle.AnyMove(dice));
+        Insert(route, place, puzzle.AnyErrand(dice), dice);
         break;
     case REPLACE:
         *place = puzzle.AnyMove(dice);
@@ -108,11 +135,11 @@ Route Disturbed(Route route, const Puzzle& puzzle, Dice& dice) {
 
 } // namespace
 
-Route RouteSearch::Play(Puzzle& puzzle, const Route& plan, Dice& dice) {
+Route RouteSearch::Play(Puzzle& puzzle, const Route& plan, Dice& dice, std::size_t patience) {
     puzzle.Restart();
     Route made;
     FollowPlan(puzzle, plan, made);
-    FollowSuggestions(puzzle, dice, made);
+    FollowSuggestions(puzzle, dice, patience, made);
     return made;
 }
 
@@ -125,7 +152,7 @@ Route RouteSearch::Improve(Puzzle& puzzle, const Route& plan, const Options& opt
     for (int round = 0; round < options.rounds; ++round) {
         const double temperature =
             options.temperature * std::pow(FINAL_COOLING, 1.0 * round / options.rounds);
-        Route tried = Play(puzzle, Disturbed(current, puzzle, dice), dice);
+        Route tried = Play(puzzle, Disturbed(current, puzzle, dice), dice, options.patience);
         const double score = puzzle.Score();
         if (Chance(dice) > std::exp((score - currentScore) / temperature)) {
             continue;

@@ -14,6 +14,7 @@ public:
 
     /// Puts every variable back to its declared value.
     void Restart() { variables = declared_; }
+    bool Has(const std::string& block) const { return story_.HasBlock(block); }
     /// False when the story has no such block.
     bool Run(const std::string& block);
     /// Differs, for all practical purposes, whenever a variable does.

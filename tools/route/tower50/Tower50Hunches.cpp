@@ -1,0 +1,219 @@
+// The part of Tower50Puzzle that guesses at good moves. Reluctance is measured in percent of the
+// hero's attack and defence together: opening a door feels like a fight that takes that much life.
+
+#include "route/tower50/Tower50Puzzle.h"
+
+#include <algorithm>
+#include <queue>
+#include <set>
+
+namespace {
+
+using namespace Ashgrove_ItemId;
+using Kind = Piece::Kind;
+
+constexpr double OUT_OF_THE_QUESTION = -1;
+constexpr double FREE = 1;
+constexpr double STARTLE = 60;
+constexpr double TRAP = 150;
+constexpr double LAST_RESORT = 1000;
+constexpr double KEY_DOORS[] = {70, 120, 150};
+/// What it is to need a loan, and to leave a floor that the hero cannot come back to.
+constexpr double LOAN = 5;
+constexpr double NO_RETURN = 1000;
+/// Each reluctance is multiplied by up to this, so that no two games are alike.
+constexpr double WHIM = 1.5;
+
+constexpr int DRAWERS_FLOOR = 42;
+constexpr int GRANARY_FLOOR = 27;
+constexpr int ERRANDS_PER_FLOOR = 6;
+
+template <class List>
+auto AnyOf(const List& list, Dice& dice) {
+    return list[dice() % list.size()];
+}
+
+/// From `start` to every cell of its floor, a way past few pieces; chance decides how few.
+std::map<Cell, Route> WaysFrom(const Terrain& terrain, Spot start, Dice& dice) {
+    using Way = std::tuple<int, Cell, Route>;
+    std::priority_queue<Way, std::vector<Way>, std::greater<>> open;
+    open.emplace(0, start.cell, Route{});
+    std::map<Cell, Route> ways;
+    const Terrain::Floor& floor = terrain[start.floor];
+    while (!open.empty()) {
+        const auto [length, cell, route] = open.top();
+        open.pop();
+        if (!ways.emplace(cell, route).second) {
+            continue;
+        }
+        for (const Cell next : CellSet(cell).Beside() - floor.walls) {
+            Way way{length, next, route};
+            if ((floor.occupied | floor.triggers).Has(next)) {
+                std::get<int>(way) += floor.items.Has(next) ? 0 : 1 + static_cast<int>(dice() % 8);
+                std::get<Route>(way).push_back(terrain.PieceAt({start.floor, next}));
+            }
+            open.push(std::move(way));
+        }
+    }
+    return ways;
+}
+
+} // namespace
+
+void Tower50Puzzle::ListErrands() {
+    Dice dice(1);
+    std::set<Route> errands;
+    for (int floor = Blueprint::LOWEST; floor <= Blueprint::TOP; ++floor) {
+        const Terrain::Floor& layers = game.terrain[floor];
+        for (int round = 0; round < ERRANDS_PER_FLOOR; ++round) {
+            for (const Cell stairs : layers.stairs) {
+                for (auto& [cell, route] : WaysFrom(game.terrain, {floor, stairs}, dice)) {
+                    const auto isWall = [this](int piece) {
+                        return game.tower.FactsOf(piece).kind == Kind::HiddenWall;
+                    };
+                    if (!route.empty() && std::ranges::none_of(route, isWall)) {
+                        errands.insert(std::move(route));
+                    }
+                }
+            }
+        }
+    }
+    errands_.assign(errands.begin(), errands.end());
+}
+
+bool Tower50Puzzle::IsObviousUse(const Deed& use) const {
+    const auto [floor, cell] = use.spot;
+    const Terrain::Floor& layers = game.terrain[floor];
+    switch (use.what) {
+    case ICE_BADGE:
+        return static_cast<bool>((CellSet(cell).Beside() & layers.lava).Beside() &
+                                 (layers.items - layers.calm.Beside()));
+    case UP_FLYER:
+    case DOWN_FLYER:
+        return floor + (use.what == UP_FLYER ? 1 : -1) == Blueprint::UNLISTED &&
+               game.terrain[Blueprint::UNLISTED].calm.Has(cell);
+    case MAGIC_KEY:
+        return floor == DRAWERS_FLOOR;
+    case EARTHQUAKE_SCROLL:
+        return floor == GRANARY_FLOOR;
+    default:
+        return use.what == HOLY_WATER;
+    }
+}
+
+Route Tower50Puzzle::Suggest(Dice& dice) const {
+    const Terrain& terrain = game.terrain;
+    const Spot hero = game.ascent.spot;
+    std::uniform_real_distribution<double> whim(1, WHIM);
+    std::vector<std::pair<double, Move>> ranked;
+    const auto consider = [&](Move move, int floor, double reluctance) {
+        const bool leaves = hero.floor == Blueprint::UNLISTED && floor != hero.floor;
+        if (reluctance >= 0) {
+            ranked.emplace_back(reluctance * whim(dice) * (leaves ? NO_RETURN : 1), move);
+        }
+    };
+    for (int number = Blueprint::LOWEST; number <= Blueprint::TOP; ++number) {
+        const Terrain::Floor& floor = terrain[number];
+        const CellSet region = number == hero.floor ? terrain.RegionOf(hero) : CellSet();
+        const CellSet border =
+            (floor.reach | region).Flood(floor.calm | (floor.painful & floor.Empty())).Beside();
+        for (const Cell cell : border & (floor.occupied | floor.triggers | floor.stairs)) {
+            const int piece = terrain.PieceAt({number, cell});
+            consider(piece, number, Reluctance(piece));
+        }
+        for (const Cell cell : border & floor.startling & floor.Empty()) {
+            if (const auto step = steps_.find({number, cell}); step != steps_.end()) {
+                consider(step->second, number, STARTLE * std::exp(dice() % 4));
+            }
+        }
+    }
+    for (const Move use : obviousUses_) {
+        const Deed& deed = deeds_[use];
+        const bool isEarly =
+            deed.what == HOLY_WATER ? game.ascent.highestFloor < Blueprint::TOP
+            : deed.spot.floor / 2 == Blueprint::UNLISTED / 2 || deed.what == UP_FLYER
+                ? game.ascent.highestFloor < Blueprint::TOP - 1 ||
+                      game.ascent.Count(SACRED_SHIELD) > 0
+                : false;
+        if (game.ascent.Count(deed.what) > 0 && !isEarly) {
+            consider(use, deed.spot.floor, FREE);
+        }
+    }
+    const Move purchase = AnyOf(purchases_, dice);
+    const Deed& deed = deeds_[purchase];
+    const bool isOutdone = deed.what + 1 < std::ssize(game.ascent.purchases) &&
+                           terrain.SpotOf(game.AltarPiece(deed.what + 1)).floor <=
+                               game.ascent.highestFloor;
+    if (!isOutdone && deed.offer != Tower50Game::LIFE) {
+        consider(purchase, terrain.SpotOf(game.AltarPiece(deed.what)).floor, FREE);
+    }
+    std::ranges::sort(ranked);
+    Route moves(ranked.size());
+    std::ranges::transform(ranked, moves.begin(), &std::pair<double, Move>::second);
+    return moves;
+}
+
+double Tower50Puzzle::Reluctance(int piece) const {
+    const Blueprint::Facts& facts = game.tower.FactsOf(piece);
+    const Ascent& ascent = game.ascent;
+    const std::string& name = game.tower.NameOf(piece);
+    switch (facts.kind) {
+    case Kind::Monster: {
+        const int cost = game.CostOf(piece);
+        const double reluctance = FREE + 100.0 * cost / (ascent.hero.ATK + ascent.hero.DEF);
+        return cost < 0 ? OUT_OF_THE_QUESTION : reluctance * (cost < ascent.hero.HP ? 1 : LOAN);
+    }
+    case Kind::Door:
+        return facts.id == 0
+                   ? FREE
+                   : KEY_DOORS[facts.id - YELLOW_KEY] * (ascent.Count(facts.id) > 0 ? 1 : LOAN);
+    case Kind::Npc:
+        if (name == "NPC_Floor12_30002") {
+            return ascent.Count(YELLOW_KEY) == 0 ? 2 * KEY_DOORS[0] : OUT_OF_THE_QUESTION;
+        }
+        if (name == "NPC_Floor2_Appraiser") {
+            return ascent.highestFloor == Blueprint::TOP ? FREE : LAST_RESORT;
+        }
+        return FREE;
+    case Kind::Trigger:
+        return TRAP;
+    default:
+        return FREE;
+    }
+}
+
+Move Tower50Puzzle::AnyMove(Dice& dice) const {
+    switch (dice() % 8) {
+    case 0:
+        return AnyOf(purchases_, dice);
+    case 1:
+        return AnyOf(obviousUses_, dice);
+    case 2:
+        return AnyOf(std::next(usesByTool_.begin(), dice() % usesByTool_.size())->second, dice);
+    case 3:
+        return std::next(steps_.begin(), dice() % steps_.size())->second;
+    case 4:
+        return AnyOf(people_, dice);
+    default:
+        return static_cast<Move>(dice() % game.tower.PieceCount());
+    }
+}
+
+Route Tower50Puzzle::AnyErrand(Dice& dice) const {
+    return dice() % 3 == 0 ? Route{AnyMove(dice)} : AnyOf(errands_, dice);
+}
+
+std::optional<Move> Tower50Puzzle::Variation(Move move, Dice& dice) const {
+    const Deed& deed = deeds_[move];
+    if (deed.verb == Deed::BUY) {
+        return AnyOf(purchases_, dice);
+    }
+    if (deed.verb == Deed::USE && deed.what != ICE_BADGE) {
+        return AnyOf(usesByTool_.at(deed.what), dice);
+    }
+    if (deed.verb != Deed::TOUCH) {
+        return std::nullopt;
+    }
+    const Blueprint::Facts& facts = game.tower.FactsOf(move);
+    return facts.kind == Kind::Npc || facts.id == RED_KEY ? std::optional(move) : std::nullopt;
+}
