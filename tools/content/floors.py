@@ -83,8 +83,8 @@ class Floor:
     def at(self, col, row):
         return [o for o in self.objects if (o.col, o.row) == (col, row) and o.active]
 
-    def is_open(self, col, row):
-        return 0 <= col < SIZE and 0 <= row < SIZE and not self.walls[row][col]
+    def is_open(self, col, row, soft_walls=()):
+        return 0 <= col < SIZE and 0 <= row < SIZE and self.walls[row][col] in ("", *soft_walls)
 
 
 @dataclass

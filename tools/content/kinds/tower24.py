@@ -2,9 +2,7 @@
 
 import re
 
-import floors
-from framework.source import Place
-from kinds.stories import code_of, defined_names
+from tower_check import check_tower, missing_floors, missing_ids, objects_of, unreachable
 
 FLOORS = "res/Prefabs/Floors"
 STORY = "res/Story/Tower24"
@@ -36,31 +34,9 @@ DUTIES = [
     "TriggerShowmHiddenLevels(", "MagicModeSelectRate()", "GameWin()",
 ]
 
-PUBLIC = re.compile(r"\bpublic\s*\{[^}]*\}")
-CONSTANTS = re.compile(r"^local ([A-Z_, ]+) = ([\d, ]+)$", re.MULTILINE)
-OBJECT_PATH = re.compile(
-    r'"((?:Doors|Stairs|Monsters|Items|NPC|GridTrigger)/\w+)"(?!\s*\.\.)|OpenDoor\("(\w+)"\)')
-
-
-def place_of(thing):
-    file, _, line = thing.where.rpartition(":")
-    return Place(file, int(line))
-
-
-def objects_of(tower, kind=None):
-    return [(floor.number, thing) for floor in tower.values() for thing in floor.objects
-            if kind in (None, thing.kind)]
-
 
 def floor_faults(tower):
-    for number in NUMBERS:
-        floor = tower.get(f"Floor_{number}")
-        if not floor:
-            yield None, f"floor {number} is missing"
-        elif number <= LAST_FLIGHT_FLOOR:
-            names = {thing.name for thing in floor.objects if thing.kind == "stairs"}
-            for name in sorted({"StairsUp", "StairsDown"} - names):
-                yield floor, f'flight needs stairs named "{name}"'
+    yield from missing_floors(tower, NUMBERS, range(LAST_FLIGHT_FLOOR + 1))
     for _, door in objects_of(tower, "door"):
         is_event = door.fields.get("isEvent") == "true"
         if not re.fullmatch(r"\w+" if is_event else r"-?\d+", door.fields.get("eventName", "")):
@@ -74,35 +50,16 @@ def floor_faults(tower):
 
 
 def missing_objects(tower):
-    for kind, field, wanted in (("item", "ITEMID", ITEMS), ("monster", "monsterId", MONSTERS)):
-        for key, numbers in wanted.items():
-            found = {number for number, thing in objects_of(tower, kind)
-                     if thing.fields.get(field) == str(key)}
-            if not found or not found.issuperset(numbers):
-                yield None, f"{kind} {key} is missing from floors {numbers or NUMBERS}"
+    yield from missing_ids(tower, ITEMS, MONSTERS)
     people = {(npc.name, number) for number, npc in objects_of(tower, "npc")}
     for name, number in sorted(PEOPLE.items() - people):
         yield None, f"{name} is missing from floor {number}"
 
 
 def stranded_objects(tower):
-    """What the hero could not walk up to, even if all but the NPCs and stairs gave way."""
-    met, cells = set(), [START]
-    while cells:
-        number, col, row = spot = cells.pop()
-        floor = tower[f"Floor_{number}"]
-        if spot in met or not floor.is_open(col, row):
-            continue
-        met.add(spot)
-        here = floor.at(col, row)
-        for stairs in (thing for thing in here if thing.kind == "stairs"):
-            landing = floors.parse_cell(stairs.fields["toGrid"], stairs.where)
-            cells.append((int(stairs.fields["toFloorNum"]), *landing))
-        if not any(thing.kind in ("npc", "stairs") for thing in here):
-            cells += [(number, col + dx, row + dy) for dx, dy in floors.NEIGHBOURS]
-    for number, thing in objects_of(tower):
+    for number, thing in unreachable(tower, [START]):
         is_walled_up_cellar = (number, thing.name) == (0, "StairsDown")
-        if (number, thing.col, thing.row) not in met and not is_walled_up_cellar:
+        if not is_walled_up_cellar:
             yield thing, f"{thing.name} cannot be reached"
 
 
@@ -119,43 +76,10 @@ def missing_blocks(tower, blocks):
             yield thing, f'the story has no block "{wanted[0]}"'
 
 
-def with_constants(code):
-    """The code with its named numbers written out."""
-    for names, values in CONSTANTS.findall(code):
-        for name, value in zip(names.split(", "), values.split(", ")):
-            code = re.sub(rf"\b{name}\b", value, code)
-    return code
-
-
-def neglected_duties(chapters):
-    whole = "\n".join(map(with_constants, chapters))
-    public = defined_names("variable", " ".join(PUBLIC.findall(whole)))
-    yield from (f'"{name}" must be a public variable' for name in VARIABLES if name not in public)
-    yield from (f"the story lacks {duty}" for duty in DUTIES if duty not in whole)
-
-
-def check_story(build, tower, chapters):
-    paths = {f"{floors.KINDS[thing.kind].group}/{thing.name}" for _, thing in objects_of(tower)}
-    for source, code in chapters.items():
-        for match in OBJECT_PATH.finditer(code):
-            path = match[1] or f"Doors/{match[2]}"
-            if path not in paths:
-                build.error(source.at_offset(code, match.start()), f'no floor has "{path}"')
-    for message in neglected_duties(chapters.values()):
-        build.error(build.source(f"{STORY}/main.lua").at(), message)
+def faults(tower, blocks):
+    return (*floor_faults(tower), *missing_objects(tower), *stranded_objects(tower),
+            *missing_blocks(tower, blocks))
 
 
 def check(build):
-    legend = build.source(f"{FLOORS}/common.legend")
-    if not legend:
-        return
-    try:
-        tower = floors.load_tower(legend.path.parent)
-    except floors.FloorError:
-        return  # The floors' compiler reports it, stairs that land on a taken cell included.
-    chapters = {source: code_of(source) for source in build.sources("*.lua", under=STORY)}
-    blocks = defined_names("block", "\n".join(chapters.values()))
-    for thing, message in (*floor_faults(tower), *missing_objects(tower),
-                           *stranded_objects(tower), *missing_blocks(tower, blocks)):
-        build.error(place_of(thing) if thing else legend.at(), message)
-    check_story(build, tower, chapters)
+    check_tower(build, FLOORS, STORY, faults, VARIABLES, DUTIES)

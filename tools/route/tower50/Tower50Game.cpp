@@ -12,8 +12,8 @@ using Kind = Piece::Kind;
 
 constexpr Spot START{1, {5, 0}};
 constexpr int FLOOR_CHANGE_EFFORT = 3;
-/// Yellow, blue and red.
-constexpr double KEY_DEBTS[] = {20, 50, 150};
+/// Yellow and blue. A red key is not lent: the search would never find its way back to one.
+constexpr double KEY_DEBTS[] = {30, 70};
 constexpr int CAPTAINS_FLOOR = 40;
 constexpr int SEAL_FLOOR = 49;
 /// In "difficult" the hero is drawn onto the cell of each of these as it dies.
@@ -230,7 +230,8 @@ bool Tower50Game::Open(int door) {
     const Blueprint::Facts& facts = tower.FactsOf(door);
     const bool lacksKey = facts.id > 0 && ascent.Count(facts.id) == 0;
     const auto isDead = [this](int keeper) { return terrain.IsGone(keeper); };
-    if (facts.neverOpens || (lacksKey && !lends) || !std::ranges::all_of(facts.keepers, isDead)) {
+    const bool isLent = lends && facts.id != RED_KEY;
+    if (facts.neverOpens || (lacksKey && !isLent) || !std::ranges::all_of(facts.keepers, isDead)) {
         return false;
     }
     const Spot spot = terrain.SpotOf(door);

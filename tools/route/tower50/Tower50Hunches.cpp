@@ -33,8 +33,16 @@ auto AnyOf(const List& list, Dice& dice) {
     return list[dice() % list.size()];
 }
 
+bool IsTimeFor(int tool, const Ascent& ascent) {
+    if (tool == UP_FLYER || tool == DOWN_FLYER) {
+        return ascent.highestFloor >= Blueprint::TOP - 1 && ascent.Count(SACRED_SHIELD) == 0;
+    }
+    return tool != HOLY_WATER || ascent.highestFloor == Blueprint::TOP;
+}
+
 /// From `start` to every cell of its floor, a way past few pieces; chance decides how few.
-std::map<Cell, Route> WaysFrom(const Terrain& terrain, Spot start, Dice& dice) {
+std::map<Cell, Route> WaysFrom(const Tower50Game& game, Spot start, Dice& dice) {
+    const Terrain& terrain = game.terrain;
     using Way = std::tuple<int, Cell, Route>;
     std::priority_queue<Way, std::vector<Way>, std::greater<>> open;
     open.emplace(0, start.cell, Route{});
@@ -50,7 +58,10 @@ std::map<Cell, Route> WaysFrom(const Terrain& terrain, Spot start, Dice& dice) {
             Way way{length, next, route};
             if ((floor.occupied | floor.triggers).Has(next)) {
                 std::get<int>(way) += floor.items.Has(next) ? 0 : 1 + static_cast<int>(dice() % 8);
-                std::get<Route>(way).push_back(terrain.PieceAt({start.floor, next}));
+                const int piece = terrain.PieceAt({start.floor, next});
+                std::ranges::copy(game.tower.FactsOf(piece).keepers,
+                                  std::back_inserter(std::get<Route>(way)));
+                std::get<Route>(way).push_back(piece);
             }
             open.push(std::move(way));
         }
@@ -67,7 +78,7 @@ void Tower50Puzzle::ListErrands() {
         const Terrain::Floor& layers = game.terrain[floor];
         for (int round = 0; round < ERRANDS_PER_FLOOR; ++round) {
             for (const Cell stairs : layers.stairs) {
-                for (auto& [cell, route] : WaysFrom(game.terrain, {floor, stairs}, dice)) {
+                for (auto& [cell, route] : WaysFrom(game, {floor, stairs}, dice)) {
                     const auto isWall = [this](int piece) {
                         return game.tower.FactsOf(piece).kind == Kind::HiddenWall;
                     };
@@ -129,13 +140,7 @@ Route Tower50Puzzle::Suggest(Dice& dice) const {
     }
     for (const Move use : obviousUses_) {
         const Deed& deed = deeds_[use];
-        const bool isEarly =
-            deed.what == HOLY_WATER ? game.ascent.highestFloor < Blueprint::TOP
-            : deed.spot.floor / 2 == Blueprint::UNLISTED / 2 || deed.what == UP_FLYER
-                ? game.ascent.highestFloor < Blueprint::TOP - 1 ||
-                      game.ascent.Count(SACRED_SHIELD) > 0
-                : false;
-        if (game.ascent.Count(deed.what) > 0 && !isEarly) {
+        if (game.ascent.Count(deed.what) > 0 && IsTimeFor(deed.what, game.ascent)) {
             consider(use, deed.spot.floor, FREE);
         }
     }
@@ -160,6 +165,9 @@ double Tower50Puzzle::Reluctance(int piece) const {
     switch (facts.kind) {
     case Kind::Monster: {
         const int cost = game.CostOf(piece);
+        if (game.terrain.SpotOf(piece).floor == Blueprint::TOP) {
+            return cost < 0 ? OUT_OF_THE_QUESTION : LAST_RESORT;
+        }
         const double reluctance = FREE + 100.0 * cost / (ascent.hero.ATK + ascent.hero.DEF);
         return cost < 0 ? OUT_OF_THE_QUESTION : reluctance * (cost < ascent.hero.HP ? 1 : LOAN);
     }
@@ -172,7 +180,7 @@ double Tower50Puzzle::Reluctance(int piece) const {
             return ascent.Count(YELLOW_KEY) == 0 ? 2 * KEY_DOORS[0] : OUT_OF_THE_QUESTION;
         }
         if (name == "NPC_Floor2_Appraiser") {
-            return ascent.highestFloor == Blueprint::TOP ? FREE : LAST_RESORT;
+            return ascent.highestFloor == Blueprint::TOP ? LAST_RESORT / 2 : NO_RETURN * LOAN;
         }
         return FREE;
     case Kind::Trigger:

@@ -44,18 +44,20 @@ function block.Floor48_2_AFTER_DIE()
 end
 
 -- Until the seal is made, only the four guards that pin it can be touched.
-for _, guard in ipairs { 5, 7, 10, 12 } do
-  local name = "Floor49_" .. guard
-  block[name .. "_BEFORE"] = function()
-    if var.Sealed then
-      Battle(name)
-      wait(0.8)
-    else
-      say("剑从它身上穿了过去。阵眼不是它：是<color=yellow>被同伴夹着的</color>，和<color=yellow>夹着过道的</color>。")
-      AddNotepad(14)
-    end
+local function strike(guard)
+  if var.Sealed then
+    Battle(guard)
+    wait(0.8)
+  else
+    say("剑从它身上穿了过去。阵眼不是它：是<color=yellow>被同伴夹着的</color>，和<color=yellow>夹着过道的</color>。")
+    AddNotepad(14)
   end
 end
+
+function block.Floor49_5_BEFORE() strike("Floor49_5") end
+function block.Floor49_7_BEFORE() strike("Floor49_7") end
+function block.Floor49_10_BEFORE() strike("Floor49_10") end
+function block.Floor49_12_BEFORE() strike("Floor49_12") end
 
 function block.Floor49_Pin_AFTER_DIE()
   if not CheckAllNotExists(PINS) then return end
