@@ -70,7 +70,7 @@ void Tower50Game::Follow(const Way& way) {
     for (const Spot step : way.steps) {
         if (watcher != nullptr) {
             const CellSet beside = CellSet(step.cell).Beside();
-            watcher->OnStep(terrain.FindWay(ascent.spot, 1, step.floor, beside)->end, step.cell);
+            watcher->OnEnter(terrain.FindWay(ascent.spot, 1, step.floor, beside)->end, step.cell);
         }
         StandOn(step);
         Suffer(step);
@@ -80,7 +80,7 @@ void Tower50Game::Follow(const Way& way) {
 void Tower50Game::Walk(const Way& way, Cell target, bool entersTarget) {
     Follow(way);
     if (watcher != nullptr) {
-        entersTarget ? watcher->OnStep(way.end, target) : watcher->OnBump(way.end, target);
+        watcher->OnEnter(way.end, target);
     }
     StandOn({way.end.floor, entersTarget ? target : way.end.cell});
 }

@@ -17,9 +17,7 @@ public:
     public:
         virtual ~Watcher() = default;
         /// From where he stands the hero walks calmly to `stand`, and from there into `target`.
-        virtual void OnBump(Spot stand, Cell target) = 0;
-        /// Likewise, but he ends up on `target`.
-        virtual void OnStep(Spot stand, Cell target) = 0;
+        virtual void OnEnter(Spot stand, Cell target) = 0;
         virtual void OnUse(Spot stand, int item) = 0;
         virtual void OnBuy(Spot stand, Cell altar, int offer) = 0;
     };

@@ -1,23 +1,10 @@
-#include "app/Application.h"
-#include "platform/base/Error.h"
-#include "platform/base/Files.h"
-#include "platform/base/Time.h"
-#include "route/RouteSearch.h"
+#include "route/RouteRequest.h"
+#include "route/script/Recording.h"
 #include "route/tower24/pilot/Tower24Pilot.h"
-#include "support/TempDir.h"
-#include "tower/achievements/AchievementBook.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 namespace {
-
-struct Request {
-    std::string goal = "classic";
-    std::string routeFile;
-    std::string scriptFile;
-    RouteSearch::Options search;
-};
 
 void PrintHero(const std::string& moment, const Climb& climb) {
     const HeroStats& hero = climb.hero;
@@ -43,38 +30,12 @@ void Report(Tower24Puzzle& puzzle, const Route& route) {
                climb.effort, climb.harmlessKills, climb.leastDrain, climb.greatestDrain);
 }
 
-void Record(Tower24Puzzle& puzzle, const Route& route, const std::string& scriptFile) {
-    const TempDir data;
-    Driver driver;
-    const Application application({.dataDir = data.Path(), .serviceSeed = 1});
-    Tower24Pilot pilot(puzzle, driver);
-    try {
-        pilot.Fly(route);
-    } catch (const std::exception& error) {
-        Files::Write(scriptFile + ".failed", pilot.Script());
-        Fail("{}; {}.failed plays up to there", error.what(), scriptFile);
-    }
-    Files::Write(scriptFile, pilot.Script());
-    fmt::print("played in {:.0f} minutes; achievements:", Time::Elapsed() / 60);
-    for (const auto& [id, earned] : AchievementBook::Of("24")->GetAll()) {
-        fmt::print(" {}", id);
-    }
-    fmt::print("\n");
-}
-
-bool Find(const Request& request) {
+bool Find(const RouteRequest& request) {
     Tower24Puzzle puzzle(Goal::Named(request.goal));
-    Route route;
-    if (Files::Exists(request.routeFile)) {
-        route = RouteSearch::FromText(puzzle, Files::Read(request.routeFile));
-    }
-    route = RouteSearch::Improve(puzzle, route, request.search);
-    if (!request.routeFile.empty()) {
-        Files::Write(request.routeFile, RouteSearch::ToText(puzzle, route));
-    }
+    const Route route = request.Search(puzzle);
     Report(puzzle, route);
     if (puzzle.IsGoalMet() && !request.scriptFile.empty()) {
-        Record(puzzle, route, request.scriptFile);
+        Record<Tower24Pilot>(puzzle, route, request.scriptFile, "24");
     }
     return puzzle.IsGoalMet();
 }
@@ -86,19 +47,5 @@ int main(int argc, char** argv) {
     for (const Goal& goal : Goal::All()) {
         goals.push_back(goal.name);
     }
-    Request request;
-    CLI::App app("Finds a way through the 24-floor tower.");
-    app.add_option("goal", request.goal, "What to aim for")->check(CLI::IsMember(goals));
-    app.add_option("--route", request.routeFile, "A route to start from, and to keep the best in");
-    app.add_option("--script", request.scriptFile, "Play the route and record it for the driver");
-    app.add_option("--rounds", request.search.rounds, "How many routes to try");
-    app.add_option("--seed", request.search.seed, "Another seed gives another search");
-    app.add_option("--temperature", request.search.temperature, "How boldly to search");
-    CLI11_PARSE(app, argc, argv);
-    try {
-        return Find(request) ? 0 : 1;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return RouteRequest().Serve(argc, argv, "Finds a way through the 24-floor tower.", goals, Find);
 }
