@@ -97,11 +97,6 @@ Demand KillsTheGuardsBeforeTheDeputy() {
     return {"guards", killed, 4};
 }
 
-Demand BuysAtTheThirdAltarAtMost(int most) {
-    const auto nearness = [=](Game game) { return 100 + 5 * (most - game.ascent.purchases[2]); };
-    return {"thrift", nearness, 100};
-}
-
 std::vector<Ambition> Playthroughs() {
     return {
         {.name = "classic",
@@ -153,7 +148,8 @@ std::vector<Ambition> Abstinences() {
     return {
         {.name = "thrift",
          .shuns = "NPC_Altar(4|12)",
-         .demands = {BuysAtTheThirdAltarAtMost(4), Reaches("gold", &Ascent::mostGold, 10'000)}},
+         .mostEarlyPurchases = 4,
+         .demands = {Reaches("gold", &Ascent::mostGold, 10'000)}},
         {.name = "no-trade", .shuns = ".*_30002.*|Door_.*"},
         {.name = "few-tools",
          .shuns = "10019|10021|10022|10051|Floor32_Hawker|Floor45_Examiner|NPC_Floor47_30002",

@@ -20,6 +20,8 @@ struct Ambition {
     std::string shuns = "";
     /// What not to buy at an altar.
     std::vector<Tower50Game::Offer> refuses = {};
+    /// At the first three altars together.
+    int mostEarlyPurchases = INT_MAX;
     std::vector<Demand> demands = {};
 
     /// The choices to take in the story.

@@ -111,12 +111,18 @@ bool Tower50Puzzle::Do(const Deed& deed) {
     case Deed::TOUCH:
         return game.Touch(deed.what);
     case Deed::BUY:
-        return game.Buy(deed.what, deed.offer);
+        return MayBuyAt(deed.what) && game.Buy(deed.what, deed.offer);
     case Deed::STEP:
         return game.terrain.PieceAt(deed.spot) == TowerMap::NONE && game.StepOn(deed.spot);
     default:
         return game.Use(deed.what, deed.spot);
     }
+}
+
+bool Tower50Puzzle::MayBuyAt(int altar) const {
+    const auto& purchases = game.ascent.purchases;
+    return altar == std::ssize(purchases) - 1 ||
+           game.ascent.Purchases() - purchases.back() < ambition.mostEarlyPurchases;
 }
 
 void Tower50Puzzle::CollectLoose() {

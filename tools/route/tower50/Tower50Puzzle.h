@@ -42,6 +42,7 @@ private:
     void ListUses(int item);
     Move Add(const Deed& deed);
     bool Do(const Deed& deed);
+    bool MayBuyAt(int altar) const;
     void CollectLoose();
     /// Takes one thing that borders on `region`; false when there is none.
     bool CollectFrom(int floor, CellSet region);
