@@ -102,13 +102,13 @@ std::vector<Ambition> Playthroughs() {
         {.name = "classic",
          .ending = 2,
          .shuns = "Floor(33|38|43)_GridTrigger|Floor40_\\d+",
-         .demands = {FindsEveryItem(), HearsNotes(20), ClearsTheFog(), BuysFromEveryPedlar(),
+         .demands = {Life(24'000), FindsEveryItem(), HearsNotes(20), ClearsTheFog(), BuysFromEveryPedlar(),
                      KillsTheGuardsBeforeTheDeputy(),
                      Reaches("holy water", &Ascent::holyWaterLife, 7200),
                      Reaches("appraisal", &Ascent::appraisal, 30)}},
         {.name = "easy",
          .mode = "easy",
-         .demands = {Removes(33, "Floor33_GridTrigger"), Removes(38, "Floor38_GridTrigger"),
+         .demands = {Life(33'333), Removes(33, "Floor33_GridTrigger"), Removes(38, "Floor38_GridTrigger"),
                      Removes(43, "Floor43_GridTrigger"), Removes(35, "Floor35_Dragon")}},
         {.name = "ancient",
          .mode = "ancient",
@@ -121,7 +121,6 @@ std::vector<Ambition> Playthroughs() {
 
 std::vector<Ambition> Records() {
     return {
-        {.name = "life", .demands = {Life(24'000)}},
         {.name = "attack",
          .mode = "ancient",
          .ending = 3,
@@ -138,7 +137,7 @@ std::vector<Ambition> Records() {
          .demands = {Purchases(21), Removes(47, "NPC_Floor47_30002"), Attack(495), Defence(495)}},
         {.name = "keys",
          .demands = {Holds(YELLOW_KEY, 30), Holds(BLUE_KEY, 12), Holds(RED_KEY, 3)}},
-        {.name = "easy-life", .mode = "easy", .demands = {Life(33'333), Keys(60)}},
+        {.name = "easy-keys", .mode = "easy", .demands = {Keys(60)}},
         {.name = "easy-attack", .mode = "easy", .demands = {Attack(600)}},
         {.name = "easy-defence", .mode = "easy", .demands = {Defence(830)}},
     };
