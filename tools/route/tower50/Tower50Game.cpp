@@ -297,7 +297,8 @@ bool Tower50Game::Climb(int stairs) {
     const CellSet beside = CellSet(spot.cell).Beside();
     const auto way = WayTo(spot.floor, beside);
     // The landing becomes an entry, so the hero must be able to get there again for nothing.
-    if (!way || !(Blueprint::IsFlyable(landing.floor) || terrain[spot.floor].reach & beside)) {
+    const bool flightLeadsBack = landing.floor > 0;
+    if (!way || !(flightLeadsBack || terrain[spot.floor].reach & beside)) {
         return false;
     }
     Walk(*way, spot.cell, true);
