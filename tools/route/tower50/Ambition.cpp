@@ -149,7 +149,6 @@ std::vector<Ambition> Abstinences() {
          .shuns = "NPC_Altar(4|12)",
          .mostEarlyPurchases = 4,
          .demands = {Reaches("gold", &Ascent::mostGold, 10'000)}},
-        {.name = "frugal", .shuns = "NPC_Altar(4|12)", .mostEarlyPurchases = 6},
         {.name = "no-trade", .shuns = ".*_30002.*|Door_.*"},
         {.name = "few-tools",
          .shuns = "10019|10021|10022|10051|Floor32_Hawker|Floor45_Examiner|NPC_Floor47_30002",

@@ -75,4 +75,5 @@ function block.Floor30_Boss_AFTER_DIE()
   say("reaper", "向来是我秋后算账，没想到也有被人算的一天。")
   for seal = 1, 3 do OpenDoor("Floor30_Seal_" .. seal, false) end
   say("满库的落叶打着旋飞了出去。<color=yellow>秋天</color>回到了梣木谷。")
+  call "AutumnsThanks"
 end

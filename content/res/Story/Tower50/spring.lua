@@ -1,6 +1,7 @@
 -- Floors 1 to 10.
 
 local YELLOW_KEY, BLUE_KEY = 10001, 10002
+local APPRAISAL = 4
 
 function block.Floor1_Porter()
   say("porter", "又一个。九年前闹饥荒，谷里把四季当在了这儿，利滚利，再也没赎回去。")
@@ -25,10 +26,9 @@ function block.NPC_Floor2_Thief()
 end
 
 function block.NPC_Floor2_Appraiser()
-  local rate = var.DIFFICULT == "easy" and 10 or 4
-  say("appraiser", "我估价太公道，就被关进来了。为谢你开门，我把你的攻防往高里估<color=yellow>" .. rate .. "%</color>。只此一回，底子越厚越划算。")
+  say("appraiser", "我估价太公道，就被关进来了。为谢你开门，我把你的攻防往高里估<color=yellow>" .. APPRAISAL .. "%</color>。只此一回，底子越厚越划算。")
   if choose("现在就估", "以后再来") == 1 then
-    AddATKDEFByRate(rate)
+    AddATKDEFByRate(APPRAISAL)
     FadeOut("NPC/NPC_Floor2_Appraiser", 0.4, false)
     wait(0.6)
   end
@@ -68,4 +68,5 @@ function block.Floor10_Boss_AFTER_DIE()
   if CheckAllExists("Doors/Floor10_Gate") then OpenDoor("Floor10_Gate", false) end
   PlayBgMusic("res/Audios/Tower50/BGM_1_10", true)
   say("一阵带着泥土味的风穿窗而出。<color=green>春天</color>回到了梣木谷。")
+  call "SpringsThanks"
 end

@@ -25,4 +25,5 @@ function block.Floor20_Boss_AFTER_DIE()
   for seal = 1, 3 do OpenDoor("Floor20_Seal_" .. seal, false) end
   PlayBgMusic("res/Audios/Tower50/BGM_11_20", true)
   say("远处滚过一声闷雷，蝉一齐叫了起来。<color=red>夏天</color>回到了梣木谷。")
+  call "SummersThanks"
 end

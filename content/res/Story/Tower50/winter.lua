@@ -83,4 +83,5 @@ function block.Floor40_Boss_AFTER_DIE()
   for seal = 1, 3 do OpenDoor("Floor40_Seal_" .. seal, false) end
   PlayBgMusic("res/Audios/Tower50/BGM_31_40", true)
   say("<color=cyan>冬天</color>回到了梣木谷。可是只要总账还在，四季到期还得收回来。")
+  call "WintersThanks"
 end
