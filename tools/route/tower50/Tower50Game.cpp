@@ -88,12 +88,12 @@ void Tower50Game::Walk(const Way& way, Cell target, bool entersTarget) {
 void Tower50Game::StandOn(Spot spot) {
     ascent.effort += spot.floor == ascent.spot.floor ? 1 : 1 + FLOOR_CHANGE_EFFORT;
     ascent.spot = spot;
-    for (int& floor = ascent.highestFloor; floor < spot.floor; ++floor) {
+    while (ascent.highestFloor < spot.floor) {
+        const int floor = ++ascent.highestFloor;
         if (Blueprint::IsFlyable(floor)) {
-            terrain.AddEntry(flightEnds_[floor].second);
-        }
-        if (Blueprint::IsFlyable(floor + 1)) {
-            terrain.AddEntry(flightEnds_[floor + 1].first);
+            const int below = Blueprint::IsFlyable(floor - 1) ? floor - 1 : floor - 2;
+            terrain.AddEntry(flightEnds_[floor].first);
+            terrain.AddEntry(flightEnds_[below].second);
         }
     }
 }
@@ -296,14 +296,15 @@ bool Tower50Game::Climb(int stairs) {
     }
     const CellSet beside = CellSet(spot.cell).Beside();
     const auto way = WayTo(spot.floor, beside);
-    // The landing becomes an entry, so the hero must be able to get there again for nothing.
-    const bool flightLeadsBack = landing.floor > 0;
-    if (!way || !(flightLeadsBack || terrain[spot.floor].reach & beside)) {
+    const bool canComeAgain = static_cast<bool>(terrain[spot.floor].reach & beside);
+    if (!way || !(canComeAgain || landing.floor > std::max(spot.floor, 0))) {
         return false;
     }
     Walk(*way, spot.cell, true);
     StandOn(landing);
-    terrain.AddEntry(landing);
+    if (canComeAgain) {
+        terrain.AddEntry(landing);
+    }
     return true;
 }
 

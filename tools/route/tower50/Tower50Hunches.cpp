@@ -119,7 +119,9 @@ Route Tower50Puzzle::Suggest(Dice& dice) const {
     std::vector<std::pair<double, Move>> ranked;
     const auto consider = [&](Move move, int floor, double reluctance) {
         const bool leaves = hero.floor == Blueprint::UNLISTED && floor != hero.floor;
-        if (reluctance >= 0) {
+        // The princess warns against going down the well too soon.
+        const bool isTooSoon = floor < 0 && game.ascent.highestFloor < Blueprint::TOP - 1;
+        if (reluctance >= 0 && !isTooSoon) {
             ranked.emplace_back(reluctance * whim(dice) * (leaves ? NO_RETURN : 1), move);
         }
     };
