@@ -364,7 +364,7 @@ CellSet Tower50Game::TargetsOf(int item, Spot spot) const {
     const CellSet beside = CellSet(spot.cell).Beside();
     const auto occupiedBy = [&](CellSet area, Kind kind, auto&& accepts) {
         CellSet cells;
-        for (const Cell cell : area & floor.occupied) {
+        for (const Cell cell : area& floor.occupied) {
             const Blueprint::Facts& facts = tower.FactsOf(terrain.PieceAt({spot.floor, cell}));
             cells |= facts.kind == kind && accepts(facts.id) ? cell : CellSet();
         }

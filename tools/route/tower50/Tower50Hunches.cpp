@@ -130,11 +130,11 @@ Route Tower50Puzzle::Suggest(Dice& dice) const {
         const CellSet region = number == hero.floor ? terrain.RegionOf(hero) : CellSet();
         const CellSet border =
             (floor.reach | region).Flood(floor.calm | (floor.painful & floor.Empty())).Beside();
-        for (const Cell cell : border & (floor.occupied | floor.triggers | floor.stairs)) {
+        for (const Cell cell : border&(floor.occupied | floor.triggers | floor.stairs)) {
             const int piece = terrain.PieceAt({number, cell});
             consider(piece, number, Reluctance(piece));
         }
-        for (const Cell cell : border & floor.startling & floor.Empty()) {
+        for (const Cell cell : border& floor.startling& floor.Empty()) {
             if (const auto step = steps_.find({number, cell}); step != steps_.end()) {
                 consider(step->second, number, STARTLE * std::exp(dice() % 4));
             }
@@ -148,9 +148,9 @@ Route Tower50Puzzle::Suggest(Dice& dice) const {
     }
     const Move purchase = AnyOf(purchases_, dice);
     const Deed& deed = deeds_[purchase];
-    const bool isOutdone = deed.what + 1 < std::ssize(game.ascent.purchases) &&
-                           terrain.SpotOf(game.AltarPiece(deed.what + 1)).floor <=
-                               game.ascent.highestFloor;
+    const bool isOutdone =
+        deed.what + 1 < std::ssize(game.ascent.purchases) &&
+        terrain.SpotOf(game.AltarPiece(deed.what + 1)).floor <= game.ascent.highestFloor;
     if (!isOutdone && deed.offer != Tower50Game::LIFE) {
         consider(purchase, terrain.SpotOf(game.AltarPiece(deed.what)).floor, FREE);
     }

@@ -152,7 +152,7 @@ bool Tower50Puzzle::CollectFrom(int number, CellSet region) {
     const Terrain::Floor& floor = game.terrain[number];
     const CellSet border = region.Beside() - floor.painful - floor.startling;
     for (const CellSet layer : {floor.items, floor.stairs}) {
-        for (const Cell cell : border & layer) {
+        for (const Cell cell : border& layer) {
             const int piece = game.terrain.PieceAt({number, cell});
             if (!shunned_[piece] && game.Touch(piece)) {
                 return true;
