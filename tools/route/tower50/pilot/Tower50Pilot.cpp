@@ -27,8 +27,8 @@ void Tower50Pilot::Fly(const Route& route) {
     script_.Comment(fmt::format("Reaches ending {} of the 50-floor tower. Recorded by "
                                 "deepward-route50 from the route \"{}\": see docs/routes.md.",
                                 ambition.ending, ambition.name));
-    script_.Do("run tests/playthroughs/steps/boot.play");
-    script_.Do(fmt::format("run tests/playthroughs/steps/new_50_{}.play", ambition.mode));
+    script_.RunStep("boot");
+    script_.RunStep("new_50_" + ambition.mode);
     script_.Settle();
     puzzle_.game.watcher = this;
     puzzle_.Restart();
