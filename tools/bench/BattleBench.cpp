@@ -1,4 +1,5 @@
 #include "BenchGame.h"
+#include "FrameTimes.h"
 #include "battle/BattleManager.h"
 #include "battle/windows/UIBattle.h"
 #include "ui/UIManager.h"
@@ -29,10 +30,11 @@ void DrawSixHeroBattle(benchmark::State& state) {
     battle.ContinueBattle();
     driver.Wait(2);
 
+    FrameTimes times(driver);
     for (auto _ : state) {
         driver.RunFrames(1);
-        driver.Host().Draw();
     }
+    times.Report(state);
     if (battle.Pause() || battle.GetTeam(TeamTag::Enemy).curHealth == ENDLESS_HEALTH) {
         state.SkipWithError("nobody fought");
     }

@@ -1,4 +1,5 @@
 #include "BenchGame.h"
+#include "FrameTimes.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
 
@@ -25,18 +26,19 @@ void WalkLargestMap(benchmark::State& state) {
     ExploreManager::Instance().AddCarry(ItemIds::FOOD, 1000);
     game.SaveAndEnter();
 
+    FrameTimes times(driver);
     for (auto _ : state) {
         const bool goesRight = maps.CurPos().x == city.x;
         OffscreenHost::PostKey("Right", goesRight);
         OffscreenHost::PostKey("Left", !goesRight);
         driver.RunFrames(1);
-        driver.Host().Draw();
     }
+    times.Report(state);
     if (ExploreManager::Instance().Food() == 1000) {
         state.SkipWithError("the party did not walk");
     }
 }
-BENCHMARK(WalkLargestMap)->Arg(2)->Arg(15)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkLargestMap)->Arg(2)->Arg(15)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Deepward

@@ -39,6 +39,7 @@ void EnterScene(const std::string& address) {
     Audio::EndScene();
     sceneName = address.substr(address.rfind('/') + 1);
     sceneName = sceneName.substr(0, sceneName.find('.'));
+    Log::Info("[Stage] scene {}", sceneName);
 
     std::vector<Handle<Node>> built;
     for (const auto& section : scene->children) {
