@@ -11,8 +11,9 @@
 namespace {
 
 constexpr std::size_t TOWER_LINES_TIMED = 120;
+constexpr double SECONDS_AWAY = 3600;
 
-/// A stretch from the middle of a playthrough, with the damage of every monster shown.
+/// A stretch of a playthrough, with the damage of every monster shown.
 void PlayTower(benchmark::State& state, const std::string& playthrough) {
     const TempDir dataDir;
     Driver driver;
@@ -24,10 +25,12 @@ void PlayTower(benchmark::State& state, const std::string& playthrough) {
         driver.Execute(Strings::Replace(lines[line], "run steps", "run tests/playthroughs/steps"));
     };
     std::size_t line = 0;
-    while (line < lines.size() / 2 || !lines[line].starts_with("cell")) {
+    while (line < lines.size() / 4 || !lines[line].starts_with("cell")) {
         play(line++);
     }
-    driver.PressKey("X");
+    for (const char* command : {"key X", "wait 1", "key Return", "wait 1"}) {
+        driver.Execute(command);
+    }
 
     FrameTimes times(driver);
     for (auto _ : state) {
@@ -50,12 +53,13 @@ double PlayCampaign(const TempDir& dataDir) {
 /// The finished city at work, under the given commands. Its frames include the autosaves.
 void PlayLateGame(benchmark::State& state, const char* commands) {
     const TempDir dataDir;
-    Driver driver(1, PlayCampaign(dataDir));
+    Driver driver(1, PlayCampaign(dataDir) + SECONDS_AWAY);
     const Application application({.dataDir = dataDir.Path(), .serviceSeed = 1});
     driver.Press("ConfirmButton");
     driver.Press("DeepwardButton");
     driver.Wait(5);
-    driver.PressKey("Escape");
+    driver.Press("领取");
+    driver.Wait(3);
 
     FrameTimes times(driver);
     for (auto _ : state) {
