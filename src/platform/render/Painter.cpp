@@ -121,21 +121,19 @@ struct Painter::Impl {
     void CopyBoxMiddle(const Entry& entry, const BoxStyle& style, const SDL_Rect& to) const {
         const int end = BoxRaster::EndWidth(style);
         const bool solid = style.top.a == 255 && style.bottom.a == 255;
-        if (to.h != entry.height) {
-            Copy(entry, {end, 0, BOX_STRIP, entry.height}, to, entry.opaque);
-            return;
-        }
         const int margin = BoxRaster::Margin(style);
-        const int body = entry.height - 2 * margin;
-        for (int x = 0; x < to.w; x += BOX_STRIP) {
-            const int width = std::min(BOX_STRIP, to.w - x);
-            const auto band = [&](int top, int height, bool opaque) {
-                Copy(entry, {end, top, width, height}, {to.x + x, to.y + top, width, height},
-                     opaque);
+        const int shownMargin = margin * to.h / entry.height;
+        // Copies of the strip are quicker than a stretched one, unless the box is scaled anyway.
+        const int step = to.h == entry.height ? BOX_STRIP : to.w;
+        for (int x = 0; x < to.w; x += step) {
+            const int width = std::min(step, to.w - x);
+            const auto band = [&](int top, int bottom, int shownTop, int shownBottom, bool opaque) {
+                Copy(entry, {end, top, std::min(width, BOX_STRIP), bottom - top},
+                     {to.x + x, to.y + shownTop, width, shownBottom - shownTop}, opaque);
             };
-            band(0, margin, false);
-            band(margin, body, solid);
-            band(margin + body, margin, false);
+            band(0, margin, 0, shownMargin, false);
+            band(margin, entry.height - margin, shownMargin, to.h - shownMargin, solid);
+            band(entry.height - margin, entry.height, to.h - shownMargin, to.h, false);
         }
     }
 

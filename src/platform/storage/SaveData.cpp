@@ -2,14 +2,21 @@
 #include "platform/storage/DeviceCipher.h"
 #include "platform/storage/SaveJson.h"
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 constexpr const char* SEALED_KEY = "sealed";
 constexpr int MAX_DEPTH = 64;
 constexpr int MAX_BYTES_PER_CHARACTER = 4;
 
-/// Copying and writing JSON recurse, so a text nested beyond reason is refused as it is read.
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
+/// Copying and writing JSON recurse, and reading a huge fraction as an int is undefined. No save
+/// holds such things, so they are refused as the text is read.
+bool RefuseExcess(int depth, Json::parse_event_t, Json& value) {
+    if (value.is_number_float() && std::abs(value.get<double>()) >= INT_MAX) {
+        throw SaveDecipherError("cannot decipher the save: a number is out of range");
+    }
     if (depth > MAX_DEPTH) {
         throw SaveDecipherError("cannot decipher the save: it is nested too deeply");
     }
@@ -27,7 +34,7 @@ SaveData SaveData::Parse(std::string_view text, std::string_view skippedKey) {
     const auto keeps = [skippedKey](int depth, Json::parse_event_t event, Json& parsed) {
         const bool isSkipped = depth == 1 && event == Json::parse_event_t::key &&
                                !skippedKey.empty() && parsed.get<std::string>() == skippedKey;
-        return RefuseDeepNesting(depth, event, parsed) && !isSkipped;
+        return RefuseExcess(depth, event, parsed) && !isSkipped;
     };
     SaveData data;
     data.values_->json = Json::parse(text, keeps, /*allow_exceptions=*/false);

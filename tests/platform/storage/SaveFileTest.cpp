@@ -55,8 +55,9 @@ TEST_F(SaveFileTest, WriterKeepsTheKeysItDidNotSet) {
 }
 
 TEST_F(SaveFileTest, DamagedFileIsToldApartAndLeftAlone) {
-    for (const std::string& text : {std::string(), std::string(R"({"save": {"a")"),
-                                    std::string("[1]"), std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string(R"({"save": {"a")"), std::string("[1]"),
+          std::string(100'000, '['), std::string(R"({"HP": 1e30})")}) {
         SaveFile().WriteRaw(text);
         EXPECT_THROW(SaveFile().Read(), SaveDecipherError);
         EXPECT_THROW(SaveWriter(SaveFile()).Commit(), SaveDecipherError);
