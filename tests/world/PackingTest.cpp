@@ -1,4 +1,5 @@
 #include "core/CommonSetting.h"
+#include "core/GuideManager.h"
 #include "core/save/SaveManager.h"
 #include "world/BagManager.h"
 #include "world/WorldTest.h"
@@ -31,6 +32,15 @@ TEST_F(Packing, EachPageRefusesToGoOnUntilItIsFilled) {
     Play("press backBtn\npress closeBtn");
     EXPECT_EQ(Store().GetItem(ItemIds::FOOD), BREAD);
     EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
+}
+
+TEST_F(Packing, TheSearchButtonLeadsToTheSearchMapButDoesNotMakeItTheUsualOne) {
+    GuideManager::Instance().ExecuteGuide(GuideContent::LeftSwipeUnlock);
+    GuideManager::Instance().ExecuteGuide(GuideContent::SearchBtnUnlock);
+    Play("drag 600 340 200 340 0.2\npress searchBtn\npress storeList/30006\npress nextBtn\npress "
+         "heroList/10000\npress startBtn\nuntil 开始探索");
+    EXPECT_EQ(Maps().CurMapId(), CommonSetting::SPECIAL_MAP_ID);
+    EXPECT_EQ(Maps().LastNormalMapId(), 1);
 }
 
 TEST_F(Packing, ALongPressFillsTheBagUpToItsLimit) {

@@ -3,9 +3,9 @@
 #include "config/MapPointDBManager.h"
 #include "config/ShopDBManager.h"
 #include "core/CommonSetting.h"
+#include "core/GuideManager.h"
 #include "world/WorldTest.h"
 #include "world/windows/UICollectPoint.h"
-#include "world/windows/UIGen.h"
 #include "world/windows/UIPoint.h"
 
 namespace Deepward {
@@ -157,8 +157,11 @@ TEST_F(Points, TheArenaListHidesTheUnseenAndCountsTheTimeAway) {
     Play("press negBtn");
     Maps().CurMap().ResetLastArenaCaptureTime(ARENA);
     Maps().UnlockMap(2);
+    GuideManager::Instance().ExecuteGuide(GuideContent::GenBtnUnlock);
+    Step("Left");
+    // The arenas are listed anew at each start.
     EnterMainGame();
-    UIManager::Instance().PopupView<UIGen>();
+    Play("press genBtn");
     Play("until 林间擂台\nuntil 未发现\nuntil 00:29:50\naway 600");
     EXPECT_TRUE(Sees("00:19:5"));
     EXPECT_FALSE(Sees(DB().MapPointDB->GetRow(146).name()));

@@ -1,5 +1,8 @@
+#include "battle/windows/UIRole.h"
+#include "city/BuildManager.h"
 #include "city/ProduceManager.h"
 #include "city/windows/UICity.h"
+#include "config/BuildingIds.h"
 #include "core/CommonSetting.h"
 #include "core/save/SaveManager.h"
 #include "platform/engine/Camera.h"
@@ -9,6 +12,7 @@
 #include "world/scene/EntityManager.h"
 #include "world/windows/UIDragon.h"
 #include "world/windows/UIPoint.h"
+#include "world/windows/UIReturnConfirm.h"
 #include "world/windows/UIWorld.h"
 
 namespace Deepward {
@@ -100,6 +104,28 @@ TEST_F(Walking, AScrollTakesThePartyHomeIfThereIsOne) {
     EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
 }
 
+TEST_F(Walking, TheReturnConfirmationSpendsAScrollOnlyWhenAccepted) {
+    SetOut();
+    Step("Right");
+    Store().Add(ItemIds::RETURN_SCROLL, 1);
+    for (const std::string answer : {"negBtn", "posBtn"}) {
+        EXPECT_FALSE(Maps().Citin());
+        UIManager::Instance().PopupView<UIReturnConfirm>();
+        Play("press " + answer);
+        EXPECT_FALSE(IsOpen<UIReturnConfirm>());
+    }
+    EXPECT_TRUE(Maps().Citin());
+    EXPECT_EQ(Store().GetItem(ItemIds::RETURN_SCROLL), 0);
+}
+
+TEST_F(Walking, TheRoleWindowOpensOnceItsBuildingStands) {
+    SetOut();
+    Play("press teamBtn\nuntil 解锁该功能");
+    BuildManager::Instance().Construct(BuildingIds::ROLE);
+    Play("press teamBtn");
+    EXPECT_TRUE(IsOpen<UIRole>());
+}
+
 TEST_F(Walking, TheBagShowsWhatRanOutAndLeadsToTheTeam) {
     SetOut(1);
     Step("Right");
@@ -123,7 +149,6 @@ TEST_F(Walking, APointWaitsForAWindowThatWasOpenedDuringTheStep) {
 TEST_F(Walking, OnlyTheSearchMapShowsEnergy) {
     SetOut();
     EXPECT_FALSE(Sees("/180"));
-    Play("press teamBtn\nuntil 解锁该功能");
 
     Maps().SetMap(CommonSetting::SPECIAL_MAP_ID, true, true);
     Step("Up");

@@ -31,7 +31,7 @@ std::string Centred(const std::string& text) {
 
 std::string BossCaption(int pointId) {
     const auto& point = DB().MapPointDB->GetRow(pointId);
-    return fmt::format("{}  [color=#8fd66a]{}{}[/color]",
+    return fmt::format("{}[color=#8fd66a]{}{}[/color]",
                        DB().MonsterDB->GetRow(point.boss_id()).name(), point.need_item_num(),
                        DB().ItemDB->GetName(point.need_item()));
 }
