@@ -18,14 +18,17 @@ LEAST_REVIVE_INTERVAL = 6000
 CUSTOMIZED_TIMING, LAST_TIMING = 0, 3
 ENEMY_CLIPS = [
     f"{name}EnemyMovieClip"
-    for name in "Bleed Revive Shield Gid Trample Weaken Burn Light Ice Dragon".split()
+    for name in (
+        "Bleed Revive Shield Gid Trample Weaken Burn Light Ice Dragon"
+        " _Poison _Cure _Vampire _Purify _Dodge _Slow _Rage"
+    ).split()
 ]
 #: The battle window's animations for the allies, each with the place that holds it.
 ALLY_CLIPS = {
     f"{name}AllyMovieClip": place
     for place, names in {
-        1: "Cure Burn Vampire Clean",
-        2: "Bleed Weaken Poison",
+        1: "Cure Burn Vampire Clean _Thunder _Revive _Shield _Dodge",
+        2: "Bleed Weaken Poison _Trample _Rend _Stun _Slow",
         3: "Freeze",
     }.items()
     for name in names.split()
