@@ -2,6 +2,8 @@
 #include "city/StrengthenManager.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
+#include "core/RcrsSetting.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Stage.h"
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/GlobalInfo.h"
@@ -127,6 +129,12 @@ TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
     const int coins = Coins();
     ResumeRun();
     Enter(boss);
+    for (const char* track : {RcrsSetting::BGM_BOSS_BATTLE, RcrsSetting::BGM_BATTLE}) {
+        for (int step = 0; step < 30 && Audio::CurrentMusic().find(track) == std::string::npos; ++step) {
+            Play("wait 0.1");
+        }
+        EXPECT_THAT(Audio::CurrentMusic(), HasSubstr(track));
+    }
     AwaitFight();
     Play("until 战败 传说\nwait 2");
     EXPECT_EQ(TextOf("AllCoin"), "获得金币：101");

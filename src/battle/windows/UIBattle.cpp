@@ -67,9 +67,13 @@ void PlaySound(const char* name) {
 UIBattle::UIBattle() = default;
 UIBattle::~UIBattle() = default;
 
-void UIBattle::FadeIn(const Action& openWindow) {
+void UIBattle::FadeIn(Bgm music, const Action& openWindow) {
+    const auto onDark = [music, openWindow] {
+        AudioManager::Instance().SwitchBgm(music);
+        openWindow();
+    };
     UIManager::Instance().PopupView<UIDark>().StartDarkTransition(
-        openWindow, {&Battle(), &BattleManager::ContinueBattle});
+        {Unowned, onDark}, {&Battle(), &BattleManager::ContinueBattle});
 }
 
 void UIBattle::Awake(Handle<Node> go) {
@@ -180,8 +184,10 @@ void UIBattle::InitControls() {
 void UIBattle::UpdateEnemyCurHealth(int /*delta*/) {
     ShowPool(*viewNode->enemyHealthProgressBar, *viewNode->enemyHealthText, enemy->curHealth,
              enemy->maxHealth);
+    if (enemy->maxShield > 0) {
     ShowPool(*viewNode->enemyShieldProgressBar, *viewNode->enemyShieldText, enemy->curShield,
              enemy->maxShield);
+    }
     RefreshTotalDamage();
 }
 

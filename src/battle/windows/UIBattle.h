@@ -5,6 +5,7 @@
 
 namespace Deepward {
 
+enum class Bgm;
 class AllySlot;
 class Buff;
 class BuffEffects;
@@ -26,9 +27,9 @@ public:
     void Awake(Handle<Node> go) override;
     void Dispose() override;
 
-    /// Fades out, lets `openWindow` show this window, and starts the fight when the fade has
-    /// cleared.
-    static void FadeIn(const Action& openWindow);
+    /// Fades out, switches the music, lets `openWindow` show this window, and starts the fight when
+    /// the fade has cleared.
+    static void FadeIn(Bgm music, const Action& openWindow);
     void StartToPrepareEscaping();
     /// Gives up the trial run at once.
     void FleeTrial();

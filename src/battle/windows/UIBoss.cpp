@@ -203,12 +203,11 @@ void UIBoss::OnPaidChallengeConfirm() {
 
 void UIBoss::StartChallenge(bool useGem) {
     const auto openBattle = [this, boss = SelectedBossInfo(), useGem] {
-        AudioManager::Instance().SwitchBgm(Bgm::BossBattle);
         WorldBoss::InitBattle(boss, useGem);
         UIManager::Instance().ShowView<UIBattle>();
         RemoveSelf();
     };
-    UIBattle::FadeIn({this, openBattle});
+    UIBattle::FadeIn(Bgm::BossBattle, {this, openBattle});
 }
 
 } // namespace Deepward

@@ -90,11 +90,12 @@ void MapNode::OnArrival() {
 }
 
 void MapNode::StartBattle() {
-    UIBattle::FadeIn({this, [this] {
+    const auto showBattle = [this] {
                           auto& battle = UIManager::Instance().ShowView<UIBattle>();
                           battle.rogueEndBattle = {this, &MapNode::OnBattleWon};
                           battle.rogueEndBattlefail = {this, OnBattleLost};
-                      }});
+                      };
+    UIBattle::FadeIn(Bgm::Battle, {this, showBattle});
     if (room_.roomType == RoomType::Boss) {
         AudioManager::Instance().SwitchBgm(Bgm::BossBattle);
     }

@@ -221,11 +221,10 @@ void UIPoint::EntryPoint() {
 
 void UIPoint::StartBattle() {
     const auto showBattle = [this] {
-        AudioManager::Instance().SwitchBgm(Bgm::Battle);
         UIManager::Instance().ShowView<UIBattle>();
         RemoveSelf();
     };
-    UIBattle::FadeIn({this, showBattle});
+    UIBattle::FadeIn(Bgm::Battle, {this, showBattle});
 }
 
 void UIPoint::TeleportToNextMap() {
