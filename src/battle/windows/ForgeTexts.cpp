@@ -15,10 +15,9 @@ std::string Price(const ItemDic& cost) {
     return DB().ItemDB->ItemDicToStr(cost);
 }
 
-void ShowAttribute(const Node& typeRow, const Node& valueRow, AttributePair attribute) {
-    typeRow.Get<Label>("typeText").SetText(ArmamentDBHelper::GetAttributeName(attribute.type));
-    valueRow.Get<Label>("valueText")
-        .SetText(ArmamentDBHelper::GetDisplayableAttributeValue(
+void ShowAttribute(Label& typeText, Label& valueText, AttributePair attribute) {
+    typeText.SetText(ArmamentDBHelper::GetAttributeName(attribute.type));
+    valueText.SetText(ArmamentDBHelper::GetDisplayableAttributeValue(
             attribute.type, static_cast<float>(attribute.value)));
 }
 

@@ -6,14 +6,13 @@
 
 #include <string>
 
-class Node;
+class Label;
 
 /// What the windows for forging and improving armaments say and ask alike.
 namespace Deepward::ForgeTexts {
 
 std::string Price(const ItemDic& cost);
-/// Fills the "typeText" below one node and the "valueText" below another, or the same.
-void ShowAttribute(const Node& typeRow, const Node& valueRow, AttributePair attribute);
+void ShowAttribute(Label& typeText, Label& valueText, AttributePair attribute);
 void TellLackOfMaterials();
 /// The tips and the sound of a disassembly.
 void TellScrap(const ItemDic& reward);

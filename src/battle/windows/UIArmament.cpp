@@ -14,15 +14,10 @@ namespace Deepward {
 namespace {
 
 using namespace ArmamentDBHelper;
+using ForgeTexts::ShowAttribute;
 
 int Score(const Armament& armament) {
     return static_cast<int>(GetArmamentScore(armament));
-}
-
-void ShowAttribute(Label& typeText, Label& valueText, AttributePair attribute) {
-    typeText.SetText(GetAttributeName(attribute.type));
-    valueText.SetText(
-        GetDisplayableAttributeValue(attribute.type, static_cast<float>(attribute.value)));
 }
 
 /// Fills what the two panels have in common.
@@ -53,7 +48,7 @@ void ShowArmament(const Panel& panel, const Armament& armament) {
         typeRow.SetVisible(exists);
         valueRow.SetVisible(exists);
         if (exists) {
-            ForgeTexts::ShowAttribute(typeRow, valueRow, armament.otherAttributes[index]);
+            ShowAttribute(typeRow.Get<Label>("typeText"), valueRow.Get<Label>("valueText"), armament.otherAttributes[index]);
         }
     }
 }

@@ -46,7 +46,7 @@ void UIArmamentWash::RefreshAttributeList() {
     int index = 0;
     for (const AttributePair attribute : selectedArmament->otherAttributes) {
         const Node& row = washCom->attributeList->ChildAt(index++);
-        ForgeTexts::ShowAttribute(row, row, attribute);
+        ForgeTexts::ShowAttribute(row.Get<Label>("typeText"), row.Get<Label>("valueText"), attribute);
     }
 }
 

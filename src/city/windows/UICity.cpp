@@ -4,6 +4,7 @@
 #include "city/ProduceManager.h"
 #include "city/TaskManager.h"
 #include "city/WorkerManager.h"
+#include "city/windows/EnergyGauge.h"
 #include "city/windows/Open.h"
 #include "city/windows/UIAllocation.h"
 #include "city/windows/UIGemShop.h"
@@ -18,8 +19,6 @@
 #include "core/Utils.h"
 #include "platform/ui/ProgressBar.h"
 #include "rogue/windows/TrialFlow.h"
-#include "services/GlobalData.h"
-#include "ui/bindings/City/FUIEnergyCom.h"
 #include "ui/bindings/City/FUITaskUnitCom.h"
 
 #include "world/windows/UIGen.h"
@@ -41,18 +40,6 @@ void ShowCooldown(Button& button, const char* barName, float cooldown, float int
     bar.SetMax(interval);
     bar.SetValue(cooldown);
     button.SetTouchable(cooldown <= 0);
-}
-
-std::string EnergyRecoveryText() {
-    const ProduceManager& production = ProduceManager::Instance();
-    if (production.EnergyNum() >= CommonSetting::ENERGY_LIMIT) {
-        return "自动恢复已达到上限";
-    }
-    const DateTime now =
-        DateTime::FromUnix(static_cast<double>(GlobalData::Instance().GetServerTimeStamp()));
-    const double left = CommonSetting::ENERGY_RECOVER_INTERVAL_SEC -
-                        now.SecondsSince(production.LastEnergyRecoverDateTime());
-    return "将在" + Utils::MinuteTimeToStr(static_cast<int>(std::max(left, 0.0))) + "后恢复1体力";
 }
 
 } // namespace
@@ -160,11 +147,7 @@ void UICity::RefreshAllocateBtn() {
 }
 
 void UICity::RefreshEnergyBtn() {
-    auto& energy = Of<FGUI::City::FUIEnergyCom>(viewNode->energyBtn->Get("energyCom"));
-    energy.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]",
-                                          ProduceManager::Instance().EnergyNum(),
-                                          CommonSetting::ENERGY_LIMIT));
-    energy.infoText->SetText(EnergyRecoveryText());
+    EnergyGauge::Show(*viewNode->energyBtn);
 }
 
 void UICity::RefreshTaskBtn() {

@@ -1,5 +1,6 @@
 #include "world/windows/UICollectPoint.h"
 
+#include "battle/AfterBattle.h"
 #include "battle/RoleManager.h"
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
@@ -19,9 +20,6 @@
 
 namespace Deepward {
 namespace {
-
-/// Its fight ends the visit, won or lost, as a world boss's does.
-constexpr int SINGLE_FIGHT_POINT = 713;
 
 ExploreManager& Party() {
     return ExploreManager::Instance();
@@ -51,7 +49,7 @@ void GrantExperience() {
 void LeadOn() {
     MapManager& maps = MapManager::Instance();
     const PointType type = maps.CurPointType();
-    if (type == PointType::Boss || maps.CurPoint() == SINGLE_FIGHT_POINT) {
+    if (type == PointType::Boss || AfterBattle::IsDamageTrial()) {
         EntityManager::Instance().SetPlayerCanMove(true);
     } else if (type == PointType::Selectable || maps.CurPointStatus() == PointStatus::Default) {
         UIPoint::Open(maps.TryStairUp() ? PointInfoType::StairUp : PointInfoType::Exit);

@@ -3,8 +3,7 @@
 #include "battle/windows/UIBoss.h"
 #include "battle/windows/UIRole.h"
 #include "city/BuildManager.h"
-#include "city/ProduceManager.h"
-#include "city/StoreManager.h"
+#include "city/windows/EnergyGauge.h"
 #include "city/windows/Open.h"
 #include "city/windows/UICity.h"
 #include "config/BuildingDBManager.h"
@@ -18,11 +17,9 @@
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "core/RcrsSetting.h"
-#include "core/Utils.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/ui/Pointer.h"
-#include "services/GlobalData.h"
 #include "ui/UIAlert.h"
 #include "ui/UIDark.h"
 #include "ui/UIManager.h"
@@ -55,18 +52,6 @@ std::string Fraction(CountInfo info) {
 
 bool OnSpecialMap() {
     return MapManager::Instance().CurMapId() == CommonSetting::SPECIAL_MAP_ID;
-}
-
-std::string EnergyRecoveryText() {
-    const ProduceManager& production = ProduceManager::Instance();
-    if (production.EnergyNum() >= CommonSetting::ENERGY_LIMIT) {
-        return "自动恢复已达到上限";
-    }
-    const DateTime now =
-        DateTime::FromUnix(static_cast<double>(GlobalData::Instance().GetServerTimeStamp()));
-    const double left = CommonSetting::ENERGY_RECOVER_INTERVAL_SEC -
-                        now.SecondsSince(production.LastEnergyRecoverDateTime());
-    return "将在" + Utils::MinuteTimeToStr(static_cast<int>(std::max(left, 0.0))) + "后恢复1体力";
 }
 
 void OpenRole() {
@@ -187,15 +172,9 @@ void UIWorld::RefreshFood() {
 }
 
 void UIWorld::RefreshEnergy() {
-    if (!viewNode->energyBtn->IsVisible()) {
-        return;
+    if (viewNode->energyBtn->IsVisible()) {
+        EnergyGauge::Show(*viewNode->energyBtn);
     }
-    const Node& energyCom = viewNode->energyBtn->Get("energyCom");
-    energyCom.Get<Label>("countText")
-        .SetText(fmt::format("{}/[size=30]{}[/size]",
-                             StoreManager::Instance().GetItem(ItemIds::ENERGY),
-                             CommonSetting::ENERGY_LIMIT));
-    energyCom.Get<Label>("infoText").SetText(EnergyRecoveryText());
 }
 
 void UIWorld::OnMapTap() {
