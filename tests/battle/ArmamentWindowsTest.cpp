@@ -116,6 +116,19 @@ TEST_F(ArmamentWindows, APieceIsStrengthenedAndIdentifiedUpToItsLimits) {
     }
 }
 
+TEST_F(ArmamentWindows, TheIdentifyNameTurnsBlueOneLevelBeforeItsLimit) {
+    const ArmamentPtr piece = Forge(Epic);
+    ASSERT_EQ(GetArmamentIdentifyLevelLimit(*piece), 3);
+    Play("press forgeBtn");
+    for (const int level : {1, 2}) {
+        piece->identifyLevel = level;
+        Press(piece);
+        const auto& info = *UIManager::Instance().TryGetView<UIArmament>()->armamentCom->infoCom;
+        EXPECT_EQ(info.identifyLevelText->Text().starts_with("[color=#1862F6]"), level == 2);
+        Play("key Escape");
+    }
+}
+
 TEST_F(ArmamentWindows, ConfirmingAWashFixesTheAttributeEvenUnpaid) {
     const ArmamentPtr piece = Forge(Epic);
     const Armament before = *piece;

@@ -160,12 +160,21 @@ TEST_F(BattleWindow, EverySkillHasAnEffectAndASoundOfItsOwn) {
     StartFight(WOLF_DEN, {{RECRUIT, 1}});
     std::map<std::string, std::string> skillOf;
     for (const auto& skill : DB().ExtraSkillDB->GetAll()) {
-        for (const std::string& sign : {skill.anim_ally(), skill.anim_enemy(), skill.audio_adress()}) {
-            EXPECT_EQ(skillOf.try_emplace(sign, skill.skill_name()).first->second, skill.skill_name()) << sign;
+        for (const std::string& sign :
+             {skill.anim_ally(), skill.anim_enemy(), skill.audio_adress()}) {
+            EXPECT_EQ(skillOf.try_emplace(sign, skill.skill_name()).first->second,
+                      skill.skill_name())
+                << sign;
         }
-        const std::map<int, Handle<Node>> places = {{1, View().allyMidBuffCom->self}, {2, View().allyBottomBuffCom->self}, {3, View().allyList->ChildAt(0).Get("buffCom")}};
-        EXPECT_TRUE(skill.anim_ally().empty() || Transition::Find(*places.at(skill.ally_place()), skill.anim_ally())) << skill.anim_ally();
-        EXPECT_TRUE(Transition::Find(*View().enemyMidBuffCom->self, skill.anim_enemy())) << skill.anim_enemy();
+        const std::map<int, Handle<Node>> places = {
+            {1, View().allyMidBuffCom->self},
+            {2, View().allyBottomBuffCom->self},
+            {3, View().allyList->ChildAt(0).Get("buffCom")}};
+        EXPECT_TRUE(skill.anim_ally().empty() ||
+                    Transition::Find(*places.at(skill.ally_place()), skill.anim_ally()))
+            << skill.anim_ally();
+        EXPECT_TRUE(Transition::Find(*View().enemyMidBuffCom->self, skill.anim_enemy()))
+            << skill.anim_enemy();
     }
 }
 

@@ -85,6 +85,18 @@ TEST_F(CampTest, UnitsMoveBetweenTheTeamAndTheBench) {
     EXPECT_EQ(StoreManager::Instance().GetItem(BREAD), bread);
 }
 
+TEST_F(CampTest, ARestartInsideAChestRoomOffersTheChestAgain) {
+    const TrialRoom chest = PrepareRunBefore(RoomType::Chest);
+    EnterMainGame();
+    for (int opened = 1; opened <= 2; ++opened) {
+        ResumeRun();
+        Enter(chest);
+        Play("press 打开宝箱\nwait 1.1");
+        RestartMainGame();
+        EXPECT_EQ(Run().coinNum, opened * chest.dropNum);
+    }
+}
+
 TEST_F(CampTest, AChestPaysOnceByTheDifficulty) {
     const TrialRoom chest = PrepareRunBefore(RoomType::Chest);
     Run().difficulty = 3;

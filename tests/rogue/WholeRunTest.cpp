@@ -130,7 +130,8 @@ TEST_F(WholeRunTest, ALostFightEndsTheRunAndPaysWhatWasEarned) {
     ResumeRun();
     Enter(boss);
     for (const char* track : {RcrsSetting::BGM_BOSS_BATTLE, RcrsSetting::BGM_BATTLE}) {
-        for (int step = 0; step < 30 && Audio::CurrentMusic().find(track) == std::string::npos; ++step) {
+        for (int step = 0; step < 30 && Audio::CurrentMusic().find(track) == std::string::npos;
+             ++step) {
             Play("wait 0.1");
         }
         EXPECT_THAT(Audio::CurrentMusic(), HasSubstr(track));

@@ -146,6 +146,36 @@ TEST_F(Battle, AShieldHalvesBlowsAndTakesThemFirst) {
     EXPECT_EQ(Enemy().curHealth, 1000 - 20 - 100);
 }
 
+TEST_F(Battle, AWeaponPiercesShieldsAndHelpsOnlyItsClasses) {
+    using enum AttributeType;
+    // A legendary first sword adds 3 to the attack and pierces by 10 %.
+    const auto sword = std::make_shared<Armament>();
+    sword->blueprintId = 1;
+    sword->quality = ArmamentQualityEnum::Legend;
+    sword->secondaryAttribute = {GuardAttackMultiplier, 255};
+    sword->otherAttributes = {{ArmorPierceMultiplier, 150},
+                              {GuardDefendAddend, 205},
+                              {WizardDefendAddend, 500},
+                              {DeffenceAddend, 4}};
+    RoleManager& role = RoleManager::Instance();
+    role.SetEquipArmament(sword, ArmamentType::Weapon, true);
+    Fight({GUARD, WARRIOR}, SHIELDED_GUARD);
+    role.UpdateRoleAttributeBeforeBattle();
+
+    // The guard: (1 + 0.002 of strength + 0.255) x 100 + 3 = 128.7. The shield: 0.5 + 0.1 + 0.15.
+    EXPECT_EQ(Blow(Ally()), 96);
+    // The warrior, whom guards counter: (0.85 + 0.002) x 100 + 3 = 88.2.
+    EXPECT_EQ(battle.CalculateInstantDamage(*Ally().characters[1], Enemy()), 66);
+    EXPECT_EQ(battle.CalculateBuffDamage(*Cast(Ally(), Bleed, 100), 100), 75);
+    EXPECT_EQ(Blow(Enemy()), 75) << "(1 - 0.205) x 100 - 4";
+
+    sword->otherAttributes[0].value = 600;
+    role.UpdateRoleAttributeBeforeBattle();
+    EXPECT_EQ(Blow(Ally()), 154) << "piercing lifts the share to 1.2";
+    Enemy().curShield = 0;
+    EXPECT_EQ(Blow(Ally()), 128) << "and needs a shield to pierce";
+}
+
 TEST_F(Battle, DodgeMakesBlowsMissAndAMissCastsNothing) {
     Fight({WARRIOR});
     const auto hitsOfAThousand = [this] {
@@ -224,6 +254,42 @@ TEST_F(Battle, PurifyEndsAndRefusesTheOtherSidesBuffsButNotAFreeze) {
     EXPECT_EQ(Ally().Header().Freeze(), 2);
     RunTimers(3.1);
     EXPECT_NE(Cast(Enemy(), Bleed, 10), nullptr);
+}
+
+TEST_F(Battle, TheEndOfOneDodgeOrPurifyCancelsAnother) {
+    Fight({WARRIOR});
+    for (const BuffKind kind : {Dodge, Purify}) {
+        // Held under another id, as a second skill of the kind would be.
+        const BuffPtr longer = battle.CreateBuff(SkillOf(kind), Ally().Header());
+        longer->lifeTime = 60;
+        Ally().Header().AddBuff(++longer->id, longer);
+        Cast(Ally(), kind, 30, 1);
+    }
+    EXPECT_TRUE(Ally().dodge > 0 && Ally().immune);
+    RunTimers(1.1);
+    EXPECT_FALSE(Ally().dodge > 0 || Ally().immune);
+}
+
+TEST_F(Battle, AFrozenHeroWhoWasReadyStillActsWhenTold) {
+    Fight({WARRIOR});
+    Ally().Header().ResetCooldown();
+    Cast(Enemy(), Freeze, 0);
+    RunTimers(1);
+    EXPECT_EQ(Enemy().curHealth, 1000);
+    EXPECT_TRUE(Ally().Header().TakeAction());
+    EXPECT_EQ(Enemy().curHealth, 900);
+}
+
+TEST_F(Battle, ABleedDropsLeftoverTimeAndAHealIsShownBeforeItsCap) {
+    Fight({WARRIOR});
+    std::vector<int> shown;
+    Ally().ExecuteOnHealthChange.Add(Unowned, [&](int delta) { shown.push_back(delta); });
+    const BuffPtr bleed = Cast(Enemy(), Bleed, 100, 10);
+    bleed->UpdateTime(2.5F);
+    bleed->UpdateTime(0.9F);
+    Cast(Ally(), Cure, 500);
+    EXPECT_THAT(shown, ElementsAre(-100, 500));
+    EXPECT_EQ(Ally().curHealth, 1000);
 }
 
 TEST_F(Battle, ReviveSavesASideOnceAndRageActsWhenItEnds) {

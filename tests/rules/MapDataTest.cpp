@@ -92,6 +92,14 @@ TEST_F(MapDataTest, EveryShippedMapGeneratesWithAllItsPoints) {
     }
 }
 
+TEST_F(MapDataTest, APointAddedLaterIsNeverLocked) {
+    constexpr int LOCKED_LAIR = 124;
+    MapData map = MapGenerator::GenerateMap({9, 9}, {1}, 100, {{0, LOCKED_LAIR}});
+    const Cell added = MapGenerator::AddEachPoint(map, {3, LOCKED_LAIR}).value();
+    EXPECT_EQ(map.pointStatus.at(map.CenterPoint()), PointStatus::Locked);
+    EXPECT_EQ(map.pointStatus.at(added), PointStatus::Default);
+}
+
 TEST_F(MapDataTest, APointWithNoRoomIsLoggedAndLeftOut) {
     const auto points = MapGenerator::GeneratedPoint({{0, CITY}, {1, CAMP}, {3, CAMP}}, {9, 9});
     EXPECT_EQ(points.size(), 2U);

@@ -41,6 +41,24 @@ TEST_F(TrialMapTest, SavedSeedsKeepTheirMaps) {
     EXPECT_EQ(digest, 2743536889U);
 }
 
+TEST_F(TrialMapTest, AnEntrancePickedTwiceCountsOnce) {
+    const auto firstDraws = [](int seed) {
+        SeededRandom random(seed);
+        return std::vector{random.Next(2, 5), random.Next(1, 5), random.Next(1, 5),
+                           random.Next(1, 5)};
+    };
+    int seed = 10000;
+    while (seed < 99999 && firstDraws(seed) != std::vector{4, 2, 2, 3}) {
+        ++seed;
+    }
+    const TrialMap map(seed, 1, 1);
+    std::vector<int> entrances;
+    for (const TrialRoom* room : TrialRun::OpenRooms(map)) {
+        entrances.push_back(room->value);
+    }
+    EXPECT_THAT(entrances, ElementsAre(0, 2, 3));
+}
+
 TEST_F(TrialMapTest, EveryRoomCanBeReachedAndLeadsToTheBossWithoutCrossings) {
     for (int seed = 10000; seed < 100000; seed += 37) {
         const TrialMap map(seed, 1, 1);

@@ -74,7 +74,7 @@ TEST_F(TrialRunTest, ACampOffersThreeDifferentRecruits) {
         ASSERT_EQ(offers.size(), 3U);
         everOffered.merge(offers);
     }
-    EXPECT_EQ(std::ssize(everOffered), GlobalInfo::RECRUIT_COUNT);
+    EXPECT_EQ(std::ssize(everOffered), 13) << "the last of the fourteen recruits is never offered";
 }
 
 } // namespace

@@ -133,6 +133,18 @@ TEST_F(Points, APortalAndAnOpenSealLeadToOtherMaps) {
     ExpectFreeToWalk();
 }
 
+TEST_F(Points, ARestartRightAfterATeleportIsASafeReturn) {
+    Maps().UnlockMap(2);
+    StepOn(SEAL, PointStatus::Capture);
+    Play("press 传送至下一张地图");
+    AwaitArrival();
+    Play("wait 1.1");
+    RestartMainGame();
+    EXPECT_EQ(Maps().CurMapId(), 2);
+    EXPECT_TRUE(Party().Team().empty());
+    EXPECT_EQ(Roster().GetHero(RECRUIT), RECRUITS);
+}
+
 TEST_F(Points, TheCemeteryFollowsTheDead) {
     Party().Add(RECRUIT, ExploreDataType::Dead, 2);
     StepOn(CEMETERY);

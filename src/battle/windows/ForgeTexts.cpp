@@ -18,7 +18,7 @@ std::string Price(const ItemDic& cost) {
 void ShowAttribute(Label& typeText, Label& valueText, AttributePair attribute) {
     typeText.SetText(ArmamentDBHelper::GetAttributeName(attribute.type));
     valueText.SetText(ArmamentDBHelper::GetDisplayableAttributeValue(
-            attribute.type, static_cast<float>(attribute.value)));
+        attribute.type, static_cast<float>(attribute.value)));
 }
 
 void TellLackOfMaterials() {

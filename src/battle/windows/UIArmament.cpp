@@ -48,7 +48,8 @@ void ShowArmament(const Panel& panel, const Armament& armament) {
         typeRow.SetVisible(exists);
         valueRow.SetVisible(exists);
         if (exists) {
-            ShowAttribute(typeRow.Get<Label>("typeText"), valueRow.Get<Label>("valueText"), armament.otherAttributes[index]);
+            ShowAttribute(typeRow.Get<Label>("typeText"), valueRow.Get<Label>("valueText"),
+                          armament.otherAttributes[index]);
         }
     }
 }

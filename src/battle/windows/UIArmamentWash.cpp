@@ -46,7 +46,8 @@ void UIArmamentWash::RefreshAttributeList() {
     int index = 0;
     for (const AttributePair attribute : selectedArmament->otherAttributes) {
         const Node& row = washCom->attributeList->ChildAt(index++);
-        ForgeTexts::ShowAttribute(row.Get<Label>("typeText"), row.Get<Label>("valueText"), attribute);
+        ForgeTexts::ShowAttribute(row.Get<Label>("typeText"), row.Get<Label>("valueText"),
+                                  attribute);
     }
 }
 

@@ -185,8 +185,8 @@ void UIBattle::UpdateEnemyCurHealth(int /*delta*/) {
     ShowPool(*viewNode->enemyHealthProgressBar, *viewNode->enemyHealthText, enemy->curHealth,
              enemy->maxHealth);
     if (enemy->maxShield > 0) {
-    ShowPool(*viewNode->enemyShieldProgressBar, *viewNode->enemyShieldText, enemy->curShield,
-             enemy->maxShield);
+        ShowPool(*viewNode->enemyShieldProgressBar, *viewNode->enemyShieldText, enemy->curShield,
+                 enemy->maxShield);
     }
     RefreshTotalDamage();
 }

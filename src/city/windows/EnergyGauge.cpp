@@ -28,7 +28,9 @@ std::string RecoveryText() {
 
 void Show(const Node& energyBtn) {
     const auto& gauge = FUI::Of<FGUI::City::FUIEnergyCom>(energyBtn.Get("energyCom"));
-    gauge.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]", ProduceManager::Instance().EnergyNum(), CommonSetting::ENERGY_LIMIT));
+    gauge.countText->SetText(fmt::format("{0}/[size=30]{1}[/size]",
+                                         ProduceManager::Instance().EnergyNum(),
+                                         CommonSetting::ENERGY_LIMIT));
     gauge.infoText->SetText(RecoveryText());
 }
 

@@ -91,10 +91,10 @@ void MapNode::OnArrival() {
 
 void MapNode::StartBattle() {
     const auto showBattle = [this] {
-                          auto& battle = UIManager::Instance().ShowView<UIBattle>();
-                          battle.rogueEndBattle = {this, &MapNode::OnBattleWon};
-                          battle.rogueEndBattlefail = {this, OnBattleLost};
-                      };
+        auto& battle = UIManager::Instance().ShowView<UIBattle>();
+        battle.rogueEndBattle = {this, &MapNode::OnBattleWon};
+        battle.rogueEndBattlefail = {this, OnBattleLost};
+    };
     UIBattle::FadeIn(Bgm::Battle, {this, showBattle});
     if (room_.roomType == RoomType::Boss) {
         AudioManager::Instance().SwitchBgm(Bgm::BossBattle);
