@@ -1,5 +1,6 @@
 #include "menu/MenuComponents.h"
 
+#include "menu/UIAccountPanel.h"
 #include "menu/UIGift.h"
 #include "menu/UIHelp.h"
 #include "menu/UIHelpSelect.h"
@@ -11,9 +12,11 @@
 #include "menu/UISetting.h"
 #include "menu/UIStartMenu.h"
 #include "menu/UIStore.h"
+#include "menu/UITerms.h"
 #include "platform/engine/Templates.h"
 
 void RegisterMenuComponents() {
+    Templates::RegisterComponent<UIAccountPanel>("UIAccountPanel");
     Templates::RegisterComponent<UIGift>("UIGift");
     Templates::RegisterComponent<UIHelp>("UIHelp");
     Templates::RegisterComponent<UIHelpSelect>("UIHelpSelect");
@@ -25,4 +28,5 @@ void RegisterMenuComponents() {
     Templates::RegisterComponent<UISetting>("UISetting");
     Templates::RegisterComponent<UIStartMenu>("UIStartMenu");
     Templates::RegisterComponent<UIStore>("UIStore");
+    Templates::RegisterComponent<UITerms>("UITerms");
 }

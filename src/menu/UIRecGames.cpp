@@ -7,9 +7,11 @@
 #include "tower/widgets/TowerUi.h"
 
 void UIRecGames::Start() {
-    FocusOn({Bind("VelkNewButton", {this, &UIRecGames::OnVelkNewClick}),
-             Bind("Velk50Button", {this, &UIRecGames::OnVelk50Click}),
-             Bind("Velk24Button", {this, &UIRecGames::OnVelk24Click})});
+    Bind("VelkNewButton", {this, &UIRecGames::OnVelkNewClick})
+        .SetActive(!TowerSettings::Get("siblingStorePage").empty());
+    Bind("Velk50Button", {this, &UIRecGames::OnVelk50Click});
+    Bind("Velk24Button", {this, &UIRecGames::OnVelk24Click});
+    FocusOnRows({{"VelkNewButton"}, {"Velk50Button"}, {"Velk24Button"}});
     Bind("closeBtn", {this, [this] { CloseNow(); }});
 }
 

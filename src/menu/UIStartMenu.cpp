@@ -166,7 +166,11 @@ void UIStartMenu::OnStoreClick() {
 }
 
 void UIStartMenu::OnPrivateClick() {
-    Desktop::OpenUrl(TowerSettings::Get("privacyPage"));
+    if (const std::string page = TowerSettings::Get("privacyPage"); !page.empty()) {
+        Desktop::OpenUrl(page);
+    } else {
+        TowerUi::Open("Prefabs/UI/Terms");
+    }
 }
 
 void UIStartMenu::OnQuitClick() {

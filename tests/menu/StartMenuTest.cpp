@@ -99,6 +99,7 @@ TEST_F(StartMenuTest, OnlyTheFirstRecommendedGameIsShown) {
 
     TowerUi::Open("Prefabs/UI/RecGames");
     Play("press Velk24Button\nuntil 即可开启挑战");
+    EXPECT_FALSE(Sees("新作")) << "the release names no page for it";
 }
 
 TEST_F(StartMenuTest, EveryHelpPageLeadsToTheNextAndBackToTheContents) {
@@ -111,6 +112,32 @@ TEST_F(StartMenuTest, EveryHelpPageLeadsToTheNextAndBackToTheContents) {
         EXPECT_EQ(pages.size(), 6U);
         Play("press ContentsButton\npress TipsButton\nkey Escape\nwait 0.1");
     }
+}
+
+TEST_F(StartMenuTest, WithoutAWebPageTheTermsAreShownInTheGame) {
+    Play("press PrivateButton\nuntil 你的数据存在哪里\nwait 0.3\nkey Return\nwait 0.1");
+    EXPECT_FALSE(Sees("你的数据存在哪里"));
+}
+
+TEST_F(StartMenuTest, TheKeyboardWorksTheAccountPanelAndThenTheMenuAgain) {
+    LogIn();
+    Play(R"(key Right
+            key Right
+            key Return
+            until 注销账号
+            wait 0.3
+            key Down
+            key Return
+            until 确认要注销账号吗
+            wait 0.3
+            key Escape
+            wait 0.5
+            key Up
+            key Return
+            until 你还没有登录
+            key Down
+            key Return
+            until 自动存档)");
 }
 
 } // namespace

@@ -66,13 +66,22 @@ void HoldFocus::OnDisable() {
     std::erase(enabledKeepers, Handle(this));
 }
 
+void HoldFocus::SelectFirstShown() {
+    const auto first =
+        std::ranges::find_if(buttons, [](const auto& one) { return one && one->IsShown(); });
+    Select(first == buttons.end() ? nullptr : *first);
+}
+
 void HoldFocus::LateUpdate() {
-    const Handle<Button> selected = Focus::Selected();
-    if (buttons.empty() || selected == selectedButton || enabledKeepers.back().Get() != this) {
+    if (buttons.empty() || enabledKeepers.back().Get() != this) {
         return;
     }
-    if (std::ranges::find(buttons, selected) != buttons.end()) {
+    const Handle<Button> selected = Focus::Selected();
+    if (selected != selectedButton && std::ranges::find(buttons, selected) != buttons.end()) {
         Select(selected);
+    } else if (selectedButton && !selectedButton->IsShown()) {
+        // No arrow leads away from a button that cannot be seen.
+        SelectFirstShown();
     } else {
         Focus::Select(selectedButton);
     }

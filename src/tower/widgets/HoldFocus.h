@@ -18,6 +18,7 @@ public:
     void GroupRows(const std::vector<Row>& rows);
     /// Gives a button the focus and scrolls it into view.
     void Select(Handle<Button> button);
+    void SelectFirstShown();
 
 protected:
     void OnEnable() override;

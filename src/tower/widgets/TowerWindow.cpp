@@ -52,8 +52,7 @@ void TowerWindow::FocusOnRows(const std::vector<std::vector<std::string_view>>& 
     }
     HoldFocus& focus = FocusKeeper();
     focus.GroupRows(found);
-    const auto first = std::ranges::find_if(focus.buttons, [](auto one) { return one->IsShown(); });
-    focus.Select(first == focus.buttons.end() ? nullptr : *first);
+    focus.SelectFirstShown();
 }
 
 std::vector<Handle<Button>> TowerWindow::ButtonsIn(const Node& node) {

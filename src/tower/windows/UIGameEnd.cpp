@@ -24,5 +24,9 @@ void UIGameEnd::GameEnd() {
 }
 
 void UIGameEnd::OnGoto50Click() {
-    Desktop::OpenUrl(TowerSettings::Get("tower50StorePage"));
+    if (const std::string page = TowerSettings::Get("tower50StorePage"); !page.empty()) {
+        Desktop::OpenUrl(page);
+    } else {
+        TowerUi::Open("Prefabs_50/UI/Help");
+    }
 }
