@@ -37,7 +37,9 @@ void UIPrincessGEM::Refresh() {
               global.princessGEMnum);
     Get<Label>("Text").SetText(
         fmt::format("公主送免费\n<b><color=#FF2F2F>{}</color></b>魔晶", global.princessGEMnum));
-    GetNode().SetActive(global.princessGEMstatus && global.princessGEMnum > 0);
+    const bool offered = global.princessGEMstatus && global.princessGEMnum > 0;
+    GetNode().SetActive(offered);
+    EventManager::Instance().TriggerEvent("OnPrincessGEM", offered);
 }
 
 void UIPrincessGEM::OnGetButtonClick() {

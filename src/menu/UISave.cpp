@@ -82,7 +82,7 @@ void UISave::Show(const Node& button) {
 }
 
 void UISave::OnItemClick(Button& button) {
-    chosen_ = button;
+    lastSelectInfo = button;
     if (SaveSlots::Exists(button.Name())) {
         ShowPop();
     } else if (type == UISaveType::Save) {
@@ -94,14 +94,14 @@ void UISave::OnItemClick(Button& button) {
 
 void UISave::ShowPop() {
     Get("popObject").SetActive(true);
-    Get<Label>("popTitle").SetText(chosen_->Get<Label>("Name").Text());
+    Get<Label>("popTitle").SetText(lastSelectInfo->Get<Label>("Name").Text());
     FocusOnRows({{"popDoButton"}, {"popRenameButton"}, {"popCloseButton"}});
 }
 
 void UISave::ClosePop() {
-    Show(*chosen_);
+    Show(*lastSelectInfo);
     Get("popObject").SetActive(false);
-    FocusOn(buttons, 1, chosen_);
+    FocusOn(buttons, 1, lastSelectInfo);
 }
 
 void UISave::OnDoButtonClick() {
@@ -109,23 +109,23 @@ void UISave::OnDoButtonClick() {
 }
 
 void UISave::DoSave() {
-    TowerGame::Instance()->SaveFile(chosen_->Name());
+    TowerGame::Instance()->SaveFile(lastSelectInfo->Name());
     ClosePop();
 }
 
 void UISave::DoLoad() {
-    if (const auto save = SaveSlots::LoadSaveFileInfo(chosen_->Name())) {
-        TowerLauncher::Continue(chosen_->Name(), *save);
+    if (const auto save = SaveSlots::LoadSaveFileInfo(lastSelectInfo->Name())) {
+        TowerLauncher::Continue(lastSelectInfo->Name(), *save);
     }
 }
 
 void UISave::OnRenameButtonClick() {
-    UIManager::Instance()->InputBox(SaveSlots::GetSaveName(chosen_->Name()),
+    UIManager::Instance()->InputBox(SaveSlots::GetSaveName(lastSelectInfo->Name()),
                                     {this, &UISave::OnInputBoxCallback});
 }
 
 void UISave::OnInputBoxCallback(const std::string& text) {
-    SaveSlots::Rename(chosen_->Name(), text);
+    SaveSlots::Rename(lastSelectInfo->Name(), text);
     ClosePop();
 }
 
@@ -134,6 +134,6 @@ void UISave::OnDeleteButtonClick() {
 }
 
 void UISave::DoDelete() {
-    SaveSlots::Delete(chosen_->Name());
+    SaveSlots::Delete(lastSelectInfo->Name());
     ClosePop();
 }

@@ -31,6 +31,6 @@ private:
 
     std::vector<Handle<Button>> buttons;
     /// The slot last clicked.
-    Handle<Button> chosen_;
+    Handle<Button> lastSelectInfo;
     UISaveType type = UISaveType::Load;
 };

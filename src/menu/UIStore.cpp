@@ -154,9 +154,13 @@ void UIStore::StoreBuy(const GEM_STORE_STRUCT& item) {
             store->ShowGems();
         }
         UIManager::Instance()->Alert(BOUGHT);
-        HeroReward::Give(item.effectType, item.effectNum);
+        StoreEffect(item.effectType, item.effectNum);
     };
     SelfSDK::Instance().StoreBuy(item.store_id, {UIManager::Instance().Get(), onBought});
+}
+
+void UIStore::StoreEffect(const std::string& effectType, int effectNum) {
+    HeroReward::Give(effectType, effectNum);
 }
 
 void UIStore::StoreAD(int store_id, int limit) {

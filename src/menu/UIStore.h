@@ -40,6 +40,7 @@ private:
     Button& AddRow(const GEM_STORE_STRUCT& item);
 
     void StoreBuy(const GEM_STORE_STRUCT& item);
+    static void StoreEffect(const std::string& effectType, int effectNum);
     void StoreAD(int store_id, int limit);
     void StoreADShow(int store_id);
     void StoreADCallback(bool isRewarded);

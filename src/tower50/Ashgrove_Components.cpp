@@ -2,7 +2,10 @@
 
 #include "platform/engine/Templates.h"
 #include "tower/board/GridMover.h"
+#include "tower/objects/GridTrigger2.h"
 #include "tower/objects/NPC.h"
+#include "tower/objects/Stairs.h"
+#include "tower/windows/UIBattle.h"
 #include "tower/windows/UIGameOver.h"
 #include "tower/windows/UIQuickShop.h"
 #include "tower50/Ashgrove_BagManager.h"
@@ -23,7 +26,6 @@
 #include "tower50/objects/Ashgrove_MagicMonster.h"
 #include "tower50/objects/Ashgrove_Monster.h"
 #include "tower50/objects/Ashgrove_SqueezeMonster.h"
-#include "tower50/objects/Ashgrove_StepSpot.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"
 #include "tower50/windows/Ashgrove_UIFly.h"
 #include "tower50/windows/Ashgrove_UIGameEnd.h"
@@ -52,13 +54,11 @@ void RegisterBoard() {
     Templates::RegisterComponent<Ashgrove_TilemapManager>("Ashgrove_TilemapManager");
     Templates::RegisterComponent<Ashgrove_Door>("Ashgrove_Door");
     Templates::RegisterComponent<Ashgrove_FallbackMonster>("Ashgrove_FallbackMonster");
-    Templates::RegisterComponent<Ashgrove_GridTrigger>("Ashgrove_GridTrigger");
     Templates::RegisterComponent<Ashgrove_HiddenWall>("Ashgrove_HiddenWall");
     Templates::RegisterComponent<Ashgrove_Item>("Ashgrove_Item");
     Templates::RegisterComponent<Ashgrove_MagicMonster>("Ashgrove_MagicMonster");
     Templates::RegisterComponent<Ashgrove_Monster>("Ashgrove_Monster");
     Templates::RegisterComponent<Ashgrove_SqueezeMonster>("Ashgrove_SqueezeMonster");
-    Templates::RegisterComponent<Ashgrove_Stairs>("Ashgrove_Stairs");
 }
 
 void RegisterWindows() {
@@ -74,7 +74,10 @@ void RegisterWindows() {
 /// These behave alike in both towers.
 void RegisterShared() {
     Templates::RegisterComponent<GridMover>("Ashgrove_MoveableObject");
+    Templates::RegisterComponent<GridTrigger2>("Ashgrove_GridTrigger");
     Templates::RegisterComponent<NPC>("Ashgrove_NPC");
+    Templates::RegisterComponent<Stairs>("Ashgrove_Stairs");
+    Templates::RegisterComponent<UIBattle>("Ashgrove_UIBattle");
     Templates::RegisterComponent<UIGameOver>("Ashgrove_UIGameOver");
     Templates::RegisterComponent<UIQuickShop>("Ashgrove_UIQuickShop");
 }

@@ -18,6 +18,8 @@ public:
     /// The floor's name for the player.
     static std::string FloorLabel(int floorNum);
 
+    /// The floor's variant for the running mode, where it has one.
+    std::string TemplateOf(int floorNum) const override;
     void LoadMap(int floorNum, Cell cell) override;
     void FlyTo(int floorNum, Cell cell);
     void LoadMapSnapshot(int floorNum) override;
@@ -27,7 +29,4 @@ public:
     Ashgrove_TilemapManager& tilemapManager() const;
     /// Whether the hero stands on or next to stairs.
     bool IsHeroByStairs() const;
-
-private:
-    std::string TemplateOf(int floorNum) const override;
 };

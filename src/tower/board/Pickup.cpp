@@ -32,10 +32,14 @@ void Pickup::Gain() {
     }
     // First, because some effects save the game.
     MarkSpent();
-    GetNode().DestroyAfter(VANISH_DELAY);
+    Invoke({this, &Pickup::Destory}, VANISH_DELAY);
     ApplyEffect();
     if (!tips.empty()) {
         TowerUi::Tip(tips);
     }
     SoundManager::PlaySound(SoundManager::item);
+}
+
+void Pickup::Destory() {
+    GetNode().Destroy();
 }

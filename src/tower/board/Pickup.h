@@ -13,6 +13,7 @@ public:
 
     void Configure(const Element& element) override;
     void Gain();
+    void Destory();
 
 protected:
     void Awake() override;

@@ -12,7 +12,7 @@ void StepSpot::OnDestroy() {
 }
 
 void StepSpot::OnStepEnd() {
-    if (IsArmed() && BoardHero::StandsOn(GetNode())) {
+    if (BoardHero::StandsOn(GetNode())) {
         OnHeroArrives();
     }
 }

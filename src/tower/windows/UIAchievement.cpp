@@ -37,7 +37,7 @@ std::string ButtonOfGame(const std::string& game) {
 } // namespace
 
 void UIAchievement::Open(const std::string& game) {
-    TowerUi::Open<UIAchievement>("Prefabs/UI/Achievement").game = game;
+    TowerUi::Open<UIAchievement>("Prefabs/UI/Achievement").SetGame(game);
 }
 
 void UIAchievement::Start() {

@@ -10,6 +10,8 @@ class UIAchievement : public TowerWindow {
 public:
     /// On game "24" or "50".
     static void Open(const std::string& game);
+    /// Before the window starts.
+    void SetGame(const std::string& shown) { game = shown; }
 
 protected:
     void Start() override;

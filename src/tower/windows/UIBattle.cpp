@@ -31,11 +31,18 @@ void UIBattle::SetData(const HeroAttributes& player, const BoardMonster& monster
     const Node& enemy = Get("enemy");
     ShowFighter(Get("hero"), player.playerName, player);
     ShowFighter(enemy, monster.monsterName.empty() ? monster.Name() : monster.monsterName, monster);
-    enemy.Get<Image>("avatar").SetSprite(monster.GetNode().To<Image>().GetSprite());
+    figure_ = monster.GetNode().To<Image>();
+    ShowEnemyAvatar();
     if (monster.isMagicAttak()) {
         enemy.Get<Label>("atkTitleText").SetText("<color=red>魔攻</color>");
         enemy.Get<Label>("atkText").SetColor(*Color::Parse("red"));
         BoardMonster::ShowAsMagic(enemy.Get("avatar"));
+    }
+}
+
+void UIBattle::ShowEnemyAvatar() const {
+    if (figure_) {
+        Get<Image>("enemy/avatar").SetSprite(figure_->GetSprite());
     }
 }
 

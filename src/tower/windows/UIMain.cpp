@@ -64,8 +64,12 @@ void UIMain::RefreshButtonsStatus() {
 void UIMain::Fly() {
     if (Require(CurrentFloor() < UIFly::SEALED_FLOOR, "该层禁止飞行")) {
         FlyCallback(true);
-        TowerUi::Open("Prefabs/UI/Fly");
+        ShowFly();
     }
+}
+
+void UIMain::ShowFly() {
+    TowerUi::Open("Prefabs/UI/Fly");
 }
 
 void UIMain::QuickShop() {

@@ -19,6 +19,7 @@ private:
     void RefreshButtonsStatus() override;
 
     void Fly() override;
+    static void ShowFly();
     void QuickShop() override;
     void Gift() override;
     void Store() override;

@@ -11,6 +11,7 @@ public:
     void Show(const std::string& title, const Action& onBought = {});
     void refreshTitle(const std::string& title) const;
     void refreshButton(std::size_t index, const ShopOffer& offer);
+    void refreshCost(std::size_t index, int cost) { datas.at(index).cost = cost; }
 
 private:
     void OnItemClick(std::size_t index) const;

@@ -33,14 +33,17 @@ void Ashgrove_Door::OnCollidedEnter() {
 }
 
 void Ashgrove_Door::OnCollided() {
-    if (!IsShut() || _checked) {
-        return;
+    if (IsShut() && !_checked) {
+        CheckEvent(eventName);
     }
-    if (eventName == DoorEvents::NONE) {
+}
+
+void Ashgrove_Door::CheckEvent(DoorEvents event) {
+    if (event == DoorEvents::NONE) {
         Open(true);
-    } else if (eventName == DoorEvents::NEED_ITEM) {
+    } else if (event == DoorEvents::NEED_ITEM) {
         TryItem();
-    } else if (eventName == DoorEvents::DIE_MONSTERS) {
+    } else if (event == DoorEvents::DIE_MONSTERS) {
         TryDeadMonsters();
     }
 }
@@ -88,10 +91,14 @@ void Ashgrove_Door::FinishOpening() {
         GetNode().SetActive(false);
         FloorKeeper::RefreshGrid();
     } else if (opening == Opening::ToDestroy) {
-        GetNode().Destroy();
-        if (TRIGGER_EVENT) {
-            StoryBridge::Instance()->Show(TRIGGER_EVENT_NAME + "_OPEN");
-        }
+        DestoryDoor();
+    }
+}
+
+void Ashgrove_Door::DestoryDoor() {
+    GetNode().Destroy();
+    if (TRIGGER_EVENT) {
+        StoryBridge::Instance()->Show(TRIGGER_EVENT_NAME + "_OPEN");
     }
 }
 

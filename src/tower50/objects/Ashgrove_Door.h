@@ -28,8 +28,10 @@ private:
     enum class Opening { No, ToHide, ToDestroy };
 
     bool IsShut() const { return opening_ == Opening::No && GetNode().IsActive(); }
+    void CheckEvent(DoorEvents event);
     void TryItem();
     void TryDeadMonsters();
+    void DestoryDoor();
 
     DoorEvents eventName = DoorEvents::NONE;
     /// The id of its key, or the names of its guards.

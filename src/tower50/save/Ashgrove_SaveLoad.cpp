@@ -53,16 +53,20 @@ bool Ashgrove_SaveLoad::IsReadable(const std::string& name) {
 }
 
 bool Ashgrove_SaveLoad::SaveFile(const std::string& slot) {
+    return Save(GetSaveName(slot)) && Report(CopyToSlot(slot));
+}
+
+bool Ashgrove_SaveLoad::Save(const std::string& displayName) {
     // A slain hero, in the moment before the game ends, must not replace a game that can be played.
     if (!BoardHero::Instance() || HeroAttributes::Instance()->HP <= 0) {
         return false;
     }
-    save.saveName = GetSaveName(slot);
+    save.saveName = displayName;
     Log::Info("saveName: {}", save.saveName);
     Log::Info("SaveLoad Save!");
     RecordGame();
     RecordFlowchartVariables();
-    return Report(TrySave([this] { GetSettings("").Write(save.ToFile()); }) && CopyToSlot(slot));
+    return Report(TrySave([this] { GetSettings("").Write(save.ToFile()); }));
 }
 
 void Ashgrove_SaveLoad::RecordGame() {
@@ -160,7 +164,11 @@ void Ashgrove_SaveLoad::AddHiddenWall(const std::string& name) {
 }
 
 bool Ashgrove_SaveLoad::ContainsHiddenWall(const std::string& name) {
-    return Utils::FlowStringsContains(Chart(), HIDDEN_WALLS, name);
+    return std::ranges::count(GetAllHiddenWalls(), name) > 0;
+}
+
+std::vector<std::string> Ashgrove_SaveLoad::GetAllHiddenWalls() {
+    return Utils::FlowStringsGetAll(Chart(), HIDDEN_WALLS);
 }
 
 void Ashgrove_SaveLoad::AddToCounter(const std::string& variable, int amount) {

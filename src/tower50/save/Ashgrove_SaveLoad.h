@@ -40,10 +40,12 @@ public:
     static bool ContainsDieMonster(const std::string& name);
     static void AddHiddenWall(const std::string& name);
     static bool ContainsHiddenWall(const std::string& name);
+    static std::vector<std::string> GetAllHiddenWalls();
     static void AddToCounter(const std::string& variable, int amount);
     static int GetCounter(const std::string& variable);
 
 private:
+    bool Save(const std::string& displayName);
     void RecordGame();
     void RecordFlowchartVariables();
     void LoadFlowchartVariables() const;

@@ -14,6 +14,7 @@
 #include "tower50/save/Ashgrove_SaveLoad.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Ashgrove_ItemId;
 using TowerUi::Require;
@@ -22,33 +23,29 @@ namespace {
 
 constexpr float REDRAW_DELAY = 0.1F;
 
-struct Piece {
-    int itemId;
-    const char* name;
-    /// In the sheet of equipment.
-    int frame;
-};
+/// The five pieces of a kind, the best first; an index is a frame of the sheet of equipment.
+template <class T>
+using Pieces = std::array<T, 5>;
 
-/// The best first.
-constexpr Piece WEAPONS[] = {{SACRED_SWORD, "神圣剑", 4},
-                             {HOLY_SWORD, "圣剑", 3},
-                             {KNIGHT_SWORD, "骑士剑", 2},
-                             {SILVER_SWORD, "银剑", 1},
-                             {IRON_SWORD, "铁剑", 0}};
-constexpr Piece SHIELDS[] = {{SACRED_SHIELD, "神圣盾", 9},
-                             {HOLY_SHIELD, "圣盾", 8},
-                             {KNIGHT_SHIELD, "骑士盾", 7},
-                             {SILVER_SHIELD, "银盾", 6},
-                             {IRON_SHIELD, "铁盾", 5}};
+constexpr Pieces<int> weaponeIds = {SACRED_SWORD, HOLY_SWORD, KNIGHT_SWORD, SILVER_SWORD,
+                                    IRON_SWORD};
+constexpr Pieces<const char*> weaponeNames = {"神圣剑", "圣剑", "骑士剑", "银剑", "铁剑"};
+constexpr Pieces<int> weaponeIndex = {4, 3, 2, 1, 0};
+constexpr Pieces<int> shieldIds = {SACRED_SHIELD, HOLY_SHIELD, KNIGHT_SHIELD, SILVER_SHIELD,
+                                   IRON_SHIELD};
+constexpr Pieces<const char*> shieldNames = {"神圣盾", "圣盾", "骑士盾", "银盾", "铁盾"};
+constexpr Pieces<int> shieldIndex = {9, 8, 7, 6, 5};
 
-void ShowBestHeld(std::span<const Piece> pieces, Label& name, Node& icon) {
-    const auto best = std::ranges::find_if(
-        pieces, [](const Piece& piece) { return HeroBag::Instance()->Holds(piece.itemId); });
-    const bool isHeld = best != pieces.end();
-    name.SetText(isHeld ? best->name : "无");
+void ShowBestHeld(const Pieces<int>& ids, const Pieces<const char*>& names,
+                  const Pieces<int>& frames, Label& name, Node& icon) {
+    const auto best =
+        std::ranges::find_if(ids, [](int id) { return HeroBag::Instance()->Holds(id); }) -
+        ids.begin();
+    const bool isHeld = best < std::ssize(ids);
+    name.SetText(isHeld ? names[best] : "无");
     icon.SetActive(isHeld);
     if (isHeld) {
-        Utils::ChangeSprite(icon, "Sprites/item3.png", best->frame);
+        Utils::ChangeSprite(icon, "Sprites/item3.png", frames[best]);
     }
 }
 
@@ -95,8 +92,9 @@ void Ashgrove_UIMain::RefreshButtonsStatus() {
 }
 
 void Ashgrove_UIMain::RefreshEquipment() const {
-    ShowBestHeld(WEAPONS, Get<Label>("weaponText"), Get("weaponIcon"));
-    ShowBestHeld(SHIELDS, Get<Label>("shieldText"), Get("shieldIcon"));
+    ShowBestHeld(weaponeIds, weaponeNames, weaponeIndex, Get<Label>("weaponText"),
+                 Get("weaponIcon"));
+    ShowBestHeld(shieldIds, shieldNames, shieldIndex, Get<Label>("shieldText"), Get("shieldIcon"));
 }
 
 void Ashgrove_UIMain::RefreshBagItems() const {

@@ -56,8 +56,9 @@ void Ashgrove_UIShop::OnBought() {
     Ashgrove_SaveLoad::AddToCounter("SHOP_COUNT", 1);
     refreshTitle(Title());
     const std::vector<ShopOffer> offers = OffersOf(shopId);
-    for (std::size_t index = 0; index < offers.size(); ++index) {
-        refreshButton(index, offers[index]);
+    refreshButton(0, offers.front()); // Only the life on offer grows.
+    for (std::size_t index = 1; index < offers.size(); ++index) {
+        refreshCost(index, Price());
     }
     EventManager::Instance().TriggerEvent("OnShopBuy", shopId, Purchases());
     Ashgrove_SaveLoad::AddToCounter("Shop_" + std::to_string(shopId), 1);
