@@ -1,4 +1,5 @@
 #include "menu/TowerMenuTest.h"
+#include "services/EventManager.h"
 #include "tower/rules/ItemId.h"
 
 namespace {
@@ -83,6 +84,22 @@ TEST_F(StoreTest, EachGiftComesTenTimesAndTheCountIsSaved) {
     RestartToMenu();
     Play("press ResumeButton\npress giftButton\npress Gift3");
     EXPECT_EQ(TextOf("Gift1/Text"), "黄钥匙 ×3 (已达上限)");
+}
+
+TEST_F(StoreTest, TheFreeGemsShowOnlyWhileTheyAreOnOffer) {
+    Play("press StoreButton\nuntil 公主送免费");
+    std::vector<bool> heard;
+    EventManager& bus = EventManager::Instance();
+    bus.AddEventListener(
+        "OnPrincessGEM",
+        Callback<bool>(Stage::Find("Store").Get(), [&heard](bool on) { heard.push_back(on); }));
+    for (const bool offered : {false, true}) {
+        Data().princessGEMstatus = offered;
+        bus.TriggerEvent("OnStoreAdFreeGEM");
+        EXPECT_EQ(Sees("公主送免费"), offered);
+    }
+    EXPECT_EQ(heard, (std::vector{false, true}));
+    Play("key Escape\nwait 0.5");
 }
 
 } // namespace

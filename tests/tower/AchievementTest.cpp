@@ -72,6 +72,16 @@ TEST_F(AchievementTest, TheEndOfAGameIsJudgedAtTheThresholds) {
          "",
          0,
          {30, 31, 32, 27, 28, 39, 43, 40, 41}},
+        {{.HP = 240000, .ATK = 7000, .DEF = 3080, .LEVEL = 199},
+         99,
+         "",
+         70,
+         {30, 27, 28, 29, 39, 43, 44, 40, 41, 42, 45, 46}},
+        {{.HP = 35999, .ATK = 3500, .DEF = 3500, .LEVEL = 2},
+         99,
+         "1.9.2",
+         100,
+         {33, 34, 51, 45, 48}},
     };
     for (const auto& c : cases) {
         Hero().SetStats(c.hero);
@@ -113,6 +123,48 @@ TEST_F(AchievementTest, AnUnreadableReplyMergesNothing) {
     EXPECT_FALSE(merge(R"({"1": {"ts": 5}, "2": {"ts": "noon"}})"));
     EXPECT_TRUE(merge(R"({"35": {"ts": 5}, "3": {}, "4": {"ts": 5}})"));
     EXPECT_EQ(TakeEarned(), std::set{4});
+}
+
+TEST_F(AchievementTest, EachDeedOnTheWayEarnsItsOwn) {
+    NewGame();
+    EventManager& bus = EventManager::Instance();
+    for (const auto& [itemId, id] :
+         {std::pair{10042, 1}, {10025, 2}, {10047, 3}, {10044, 6}, {10049, 10}, {10013, 9}}) {
+        Bag().Increase(itemId, 1);
+        EXPECT_EQ(TakeEarned(), std::set{id});
+    }
+    Bag().Increase(10050, 1);
+    Bag().Increase(10045, 1);
+    bus.TriggerEvent("OnOpenShop", 2);
+    bus.TriggerEvent("OnBloodSucking", 9999);
+    Hero().SetStats({.ATK = 2250, .DEF = 2549});
+    bus.TriggerEvent("OnUseCross");
+    EXPECT_EQ(TakeEarned(), (std::set{12, 7, 16}));
+    Hero().AddDEF(1);
+    bus.TriggerEvent("OnUseCross");
+    bus.TriggerEvent("OnBloodSucking", 10000);
+    bus.TriggerEvent("OnBloodSucking", 0);
+    EXPECT_EQ(TakeEarned(), (std::set{16, 24, 25, 26}));
+
+    const struct {
+        int floorNum;
+        int monsterId;
+        int hurt;
+        int harmless;
+        std::set<int> earned;
+    } kills[] = {
+        {7, 20007, 0, 19, {4}},  {8, 20007, 1, 20, {21}},
+        {8, 20007, 0, 0, {50}},  {9, 20049, 1, 50, {5, 21, 22}},
+        {16, 20049, 1, 0, {13}}, {19, 20008, 1, 0, {15}},
+        {21, 20008, 1, 0, {17}}, {22, 99998, 1, 100, {18, 21, 22, 23}},
+        {99, 99998, 1, 0, {20}}, {99, 99999, 1, 0, {37}},
+    };
+    for (const auto& kill : kills) {
+        Map().LoadMap(kill.floorNum, {5, 0});
+        Story().SetIntegerVariable("NoHurtMonster", kill.harmless);
+        bus.TriggerEvent("OnMonsterDie", kill.monsterId, std::string(), kill.hurt);
+        EXPECT_EQ(TakeEarned(), kill.earned) << kill.floorNum;
+    }
 }
 
 } // namespace

@@ -102,4 +102,16 @@ TEST_F(BattleTest, InMagicModeAnOutgrownMonsterIgnoresDefence) {
     EXPECT_TRUE(Sees("伤害 60"));
 }
 
+TEST_F(BattleTest, ADrainIsAnnouncedAtFirstContactEvenIfTheFightIsDeclined) {
+    NewArena();
+    const auto leech = PlaceMonster({5, 1}, R"(HP="1" DEF="0")",
+                                    R"(<script type="BloodSuckingMonster" BloodSucking="25"/>)");
+    leech->SendMessage("OnCollidedEnter");
+    Play("until 受到吸血效果，生命减少 250\nwait 0.3\nkey Escape\nwait 4");
+    EXPECT_EQ(Hero().HP, 1000);
+    Tap({5, 1});
+    EXPECT_FALSE(Sees("受到吸血效果"));
+    EXPECT_EQ(Hero().HP, 750);
+}
+
 } // namespace

@@ -120,4 +120,26 @@ TEST_F(WindowsTest, ACheatsWinIsCalledSoButTheNextGamesIsNot) {
     Play("until 通关数据将上传到名人堂");
 }
 
+TEST_F(WindowsTest, WithoutAWebPageTheEndingTellsOfTheOtherTowerItself) {
+    NewGame();
+    GameManager::Instance()->GameWin();
+    Play("press Goto50Button\nuntil 这座晶阁是一间当铺\nwait 0.3\nkey Escape\npress GameEndButton");
+}
+
+TEST_F(WindowsTest, TheDamageNoticeComesAtEveryThirdPress) {
+    NewGame();
+    for (const bool noticed : {true, false, false, true}) {
+        Play("press monsterCostButton\nwait 0.1");
+        ASSERT_EQ(Sees("解锁显伤成功"), noticed);
+        Play(noticed ? "press okButton\nwait 0.5" : "wait 0.1");
+    }
+}
+
+TEST_F(WindowsTest, TheCourtyardRefusesGiftsAndTheStore) {
+    NewGame();
+    Play("press menuButton\npress StoreButton\nuntil 0层不能使用商城\npress BackButton\nwait 4");
+    Play("press storeButton\nuntil 0层不能使用商城\npress giftButton\nuntil 0层不能使用精灵的眷顾");
+    EXPECT_TRUE(HeroIsFree());
+}
+
 } // namespace

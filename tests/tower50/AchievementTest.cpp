@@ -1,7 +1,9 @@
+#include "services/EventManager.h"
 #include "tower50/Tower50Test.h"
 #include "tower50/achievements/Ashgrove_AchievementManager.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -63,6 +65,14 @@ TEST_F(Achievement50Test, BossesCountOnTheirOwnFloorsWithWhatWasSpared) {
         {50, 20057, "var.Shop_46 = 21", {25}},
         {50, 20058, "var.Shop_46 = 21", {25, 40, 86}},
         {50, 20059, "", {25, 41, 88}},
+        {50,
+         20059,
+         R"(AddPlayerAttribute("HP", 3001) AddPlayerAttribute("ATK", 450)
+                       AddPlayerAttribute("DEF", 620) var.ShopBuyDEF = 1)",
+         {25, 41, 87, 84, 85}},
+        {40, 20026, "var.Shop_32 = 6", {12, 73}},
+        {10, 20011, "", {3, 29, 31}},
+        {2, 1, R"(var.NoHurtMonster = 1 AddPlayerAttribute("HP", -995))", {28, 35}},
     };
     for (const Case& each : cases) {
         NewArena("classic", each.floorNum);
@@ -132,6 +142,66 @@ TEST_F(Achievement50Test, AnEndingJudgesTheWholeGameUnlessTheHeroWalkedAway) {
     RunBlock("GameEndChoice()");
     Play("press leaveButton\nuntil 魔王奖励：+0");
     EXPECT_EQ(TakeEarned(), Ids{});
+}
+
+TEST_F(Achievement50Test, EachFindAndFeatEarnsItsOwnFromItsThresholdOn) {
+    NewGame();
+    Visit(10, {5, 0});
+    const std::pair<int, int> finds[] = {
+        {10047, 2},  {10043, 4},  {10022, 6},  {10019, 11}, {10015, 13}, {10018, 14}, {10020, 17},
+        {10014, 18}, {10041, 19}, {10025, 21}, {10017, 22}, {10046, 23}, {10051, 15}};
+    for (const auto& [itemId, id] : finds) {
+        Bag().Increase(itemId, 1);
+        EXPECT_EQ(TakeEarned(), Ids{id});
+    }
+    Bag().Decrease(10051, 1);
+
+    EventManager& bus = EventManager::Instance();
+    for (const int miss : {1, 0}) {
+        bus.TriggerEvent("OnShopBuy", 4, 20 - miss);
+        bus.TriggerEvent("OnShopBuy", 4, 21 - 2 * miss);
+        bus.TriggerEvent("OnUseItem", 10041, 7200 - miss);
+        bus.TriggerEvent("OnAddATKDEFByRate", 15, 15 - miss);
+        bus.TriggerEvent("OnSqueeze", 99 + miss, 49);
+        Story().SetIntegerVariable("Floor23_HiddenWall_Count", 43 - miss);
+        bus.TriggerEvent("OnHiddenWallOpen");
+        Hero().SetStats({.GOLD = 10000 - miss});
+        EXPECT_EQ(TakeEarned(), miss ? Ids{} : (Ids{47, 56, 39, 63, 36, 8, 38}));
+    }
+}
+
+TEST_F(Achievement50Test, ScenesCountAndSomeOnlyWithEveryGuardSpared) {
+    NewGame();
+    RunBlock(R"(TriggerDialogEnd("NPC_Floor26_PRINCESS") TriggerDialogEnd("Floor48_2_AFTER_DIE")
+                TriggerDialogEnd("Floor40_GridTrigger_Win"))");
+    Visit(36, {5, 0});
+    RunBlock(R"(TriggerDialogEnd("Floor36_GridTrigger"))");
+    EXPECT_EQ(TakeEarned(), (Ids{24, 27, 34, 9, 26}));
+    RunBlock(R"(Remove("Monsters/Floor36_9") TriggerDialogEnd("Floor36_GridTrigger"))");
+    EXPECT_EQ(TakeEarned(), Ids{});
+
+    Visit(40, {5, 0});
+    EventManager::Instance().TriggerEvent("OnMonsterDie", 20026, std::string(), 1);
+    EXPECT_EQ(TakeEarned(), (Ids{12, 33, 73}));
+}
+
+TEST_F(Achievement50Test, ARichEndingEarnsTheHighestRows) {
+    const auto earnedBy = [this](const char* mode, const HeroStats& hero) {
+        NewArena(mode);
+        Hero().SetStats(hero);
+        RunBlock(R"(
+            AddItem(10001, 48) AddItem(10002, 12)
+            for _, n in ipairs {6, 7, 15, 31, 38, 39, 45, 47} do
+              var["NPC_Floor" .. n .. "_30002_TALKED"] = true
+            end
+            var.NPC_Floor12_30002_1_TALKED = true
+            GameWin(1))");
+        return TakeEarned();
+    };
+    EXPECT_THAT(earnedBy("classic", {.HP = 24000, .ATK = 495, .DEF = 740}),
+                testing::AllOf(testing::IsSupersetOf({69, 52, 53, 67, 95, 64, 65, 71, 60}),
+                               testing::Not(testing::Contains(59))));
+    EXPECT_EQ(earnedBy("easy", {.HP = 33333, .ATK = 599, .DEF = 830}), (Ids{92, 93, 94}));
 }
 
 } // namespace

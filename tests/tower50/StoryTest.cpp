@@ -1,3 +1,5 @@
+#include "platform/engine/Stage.h"
+#include "services/Utils.h"
 #include "support/game/StoryCheck.h"
 #include "tower50/Tower50Test.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"
@@ -164,6 +166,58 @@ TEST_F(Story50Test, CommandsMoveMonstersAndRaiseAndChargeTheHero) {
     EXPECT_EQ(Grid().GetGameTile({2, 5}).Entity, walker);
     EXPECT_EQ(Hero().GetAttr(), (std::vector{1000, 137, 149, 1, 1, 0, 10}));
     EXPECT_EQ(Map().maxFloorNum, 7);
+}
+
+TEST_F(Story50Test, ASceneCanFlashHideTheFloorAndCarryTheHeroToAnother) {
+    NewArena();
+    Story().AddChapter("function block.Flash() ShowBoom(3, 4) end");
+    Ashgrove_DialogManager::Instance()->Show("Flash");
+    Play("wait 0.02");
+    EXPECT_EQ(Stage::World().Get("Boom").WorldPosition(), Utils::GridToXY({3, 4}));
+
+    const auto bystander = PlaceMonster({0, 5}, "");
+    RunBlock("HideMap() wait(0.5) FlyTo(2, 0, 0) FlyTo(1, 5, 1)");
+    EXPECT_FALSE(bystander->IsActiveInHierarchy());
+    ReadDialogue();
+    EXPECT_EQ(Map().curFloorNum(), 1);
+    EXPECT_EQ(HeroCell(), (Cell{5, 1}));
+    EXPECT_TRUE(Map().curMap()->IsActive());
+    EXPECT_FALSE(Stage::World().Find("Boom"));
+
+    Load("autosave");
+    EXPECT_EQ(Map().curFloorNum(), 2) << "the autosave holds the floor that was left";
+    EXPECT_EQ(HeroCell(), (Cell{5, 0})) << "a flight to the same floor goes nowhere";
+}
+
+TEST_F(Story50Test, AFloorComesFromTheNearestVariantOfTheMode) {
+    // Floor 3 has only a variant for "difficult", floor 22 only one for "ancient".
+    const std::tuple<const char*, const char*, const char*> modes[] = {
+        {"classic", "Floor_3", "Floor_22"},
+        {"easy", "Floor_3", "Floor_22"},
+        {"ancient", "Floor_3", "Floor_22_ancient"},
+        {"difficult", "Floor_3_difficult", "Floor_22_ancient"}};
+    for (const auto& [mode, third, twentySecond] : modes) {
+        NewGame(mode);
+        EXPECT_EQ(Map().TemplateOf(3), std::string("Prefabs_50/Floors/") + third);
+        EXPECT_EQ(Map().TemplateOf(22), std::string("Prefabs_50/Floors/") + twentySecond);
+    }
+}
+
+TEST_F(Story50Test, AFightIsNotSettledWithAMonsterThatHasGoneMeanwhile) {
+    NewArena();
+    PlaceMonster({5, 1}, BRUTE);
+    RunBlock(R"(Battle("Monster_5_1") Remove("Monsters/Monster_5_1"))");
+    ReadDialogue();
+    EXPECT_EQ(Hero().GetAttr(), (std::vector{1000, 100, 100, 1, 1, 0, 0}));
+}
+
+TEST_F(Story50Test, ARescueBlockTakesThePlaceOfADefeat) {
+    NewArena();
+    Story().AddChapter(R"(function block.Monster_0_5_WIN() AddPlayerAttribute("HP", 7) end)");
+    PlaceMonster({0, 5}, R"(ATK="5000")");
+    RunBlock(R"(BeBattle("Monster_0_5"))");
+    ReadDialogue();
+    EXPECT_EQ(Hero().HP, 7);
 }
 
 } // namespace

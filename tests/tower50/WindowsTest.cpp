@@ -1,5 +1,9 @@
+#include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
 #include "services/Utils.h"
+#include "tower/board/BoardMonster.h"
+#include "tower/widgets/TowerUi.h"
+#include "tower/windows/UIBattle.h"
 #include "tower50/Tower50Test.h"
 
 namespace {
@@ -121,6 +125,20 @@ TEST_F(Windows50Test, TenPressesOnTheYellowKeysCheat) {
     }
     EXPECT_EQ(Hero().GetAttr(), (std::vector{1400, 110, 110, 1, 1, 0, 10000}));
     EXPECT_EQ(Map().maxFloorNum, 49);
+}
+
+TEST_F(Windows50Test, TheBattleWindowShowsThisTowersFighters) {
+    NewArena();
+    const auto monster = PlaceMonster({5, 1}, R"(HP="200")");
+    UIBattle& window = TowerUi::Open<UIBattle>("Prefabs_50/UI/Battle");
+    window.SetData(Hero(), *monster->GetComponent<BoardMonster>());
+    window.MonsterBeAttacked(60, 140);
+    monster->To<Image>().SetSprite(Sprite::Load("res/Sprites/Monsters50/frost_witch"));
+    Play("wait 0.1");
+    EXPECT_EQ(TextOf("enemy/nameText"), "Monster_5_1");
+    EXPECT_EQ(TextOf("enemy/hpText"), "140");
+    EXPECT_TRUE(window.Get<Image>("enemy/avatar").GetSprite() == monster->To<Image>().GetSprite());
+    EXPECT_TRUE(Game().playerCanMove());
 }
 
 } // namespace
