@@ -15,6 +15,7 @@ TEST(SaveLabels, OnlyTheLowTowerRenamesItsLastFloors) {
     EXPECT_EQ(label("24", "magic", 24), "晶阁24层 魔改模式 第23层");
     EXPECT_EQ(label("24", "", 99), "晶阁24层 经典模式 地下室");
     EXPECT_EQ(label("50", "ancient", 24), "晶阁50层 上古模式 第24层");
+    EXPECT_EQ(label("50", "easy", -7), "晶阁50层 简单模式 第-7层");
 }
 
 TEST_F(StartMenuTest, TheStartingScriptLeavesTheHeroFree) {
@@ -97,6 +98,7 @@ TEST_F(StartMenuTest, OnlyTheFirstRecommendedGameIsShown) {
     EXPECT_EQ(TextOf("GameBtn/title"), "甲");
     EXPECT_FALSE(Stage::Find("GameBtn/icon")->IsActive());
 
+    EXPECT_FALSE(Sees("名人堂") || Sees("更多游戏"));
     TowerUi::Open("Prefabs/UI/RecGames");
     Play("press Velk24Button\nuntil 即可开启挑战");
     EXPECT_FALSE(Sees("新作")) << "the release names no page for it";

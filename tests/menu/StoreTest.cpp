@@ -50,6 +50,7 @@ TEST_F(StoreTest, VideosPayGemsWithinTheirLimit) {
     LogIn();
     Play("press StoreButton\npress item_2/priceButton\nuntil 购买成功\nwait 2");
     EXPECT_EQ(GemsShown(), 100);
+    EXPECT_EQ(TextOf("item_2/priceButton/price"), "-1");
     Play("press item_2/priceButton\nwait 5");
     EXPECT_EQ(GemsShown(), 100);
 
@@ -100,6 +101,17 @@ TEST_F(StoreTest, TheFreeGemsShowOnlyWhileTheyAreOnOffer) {
     }
     EXPECT_EQ(heard, (std::vector{false, true}));
     Play("key Escape\nwait 0.5");
+}
+
+TEST_F(StoreTest, GoodsBoughtOnTheStartMenuOnlyCostGems) {
+    Files::Write(Device::DataDir() + "/service/store-tower.json", R"({"list": {"gem": [
+        {"id": 7, "price": 1, "desc": "?", "stage": "out", "effectType": "KEY1", "effectNum": 3,
+         "image": ""}]}})");
+    RestartToMenu();
+    LogInWithGems();
+    Play("press StoreButton\npress item_7/priceButton\nuntil 购买成功");
+    EXPECT_EQ(GemsShown(), 299);
+    EXPECT_FALSE(Sees("黄钥匙"));
 }
 
 } // namespace

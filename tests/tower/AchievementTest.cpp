@@ -52,7 +52,12 @@ TEST_F(AchievementTest, EasyModeEarnsNoneAndAGiftLeavesOnlyExploration) {
     NewGame();
     Story().SetStringVariable("Gifts", "one");
     EXPECT_TRUE(Book().Add(1));
-    EXPECT_FALSE(Book().Add(21));
+    for (const int id : {21, 28, 29}) { // One of each other group.
+        EXPECT_FALSE(Book().Add(id));
+    }
+    Story().SetStringVariable("Gifts", "");
+    GameManager::DEBUG = true;
+    EXPECT_TRUE(Book().Add(29)) << "the story's cheat bars none";
 }
 
 TEST_F(AchievementTest, TheEndOfAGameIsJudgedAtTheThresholds) {

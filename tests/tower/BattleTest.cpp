@@ -90,7 +90,8 @@ TEST_F(BattleTest, InMagicModeAnOutgrownMonsterIgnoresDefence) {
     NewArena("magic");
     Play("press Rate100");
     Play("wait 0.5");
-    PlaceMonster({5, 1}, BRUTE);
+    const auto brute = PlaceMonster({5, 1}, BRUTE);
+    const Color plain = brute->Tint();
     Hero().AddDEF(20);
     Play("press handbookButton");
     Play("until 无损失");
@@ -100,6 +101,10 @@ TEST_F(BattleTest, InMagicModeAnOutgrownMonsterIgnoresDefence) {
     Play("press handbookButton");
     Play("until 魔攻 30");
     EXPECT_TRUE(Sees("伤害 60"));
+
+    Hero().AddDEF(-1);
+    Play("key Escape\nwait 0.1\npress handbookButton\nuntil 无损失");
+    EXPECT_NE(brute->Tint(), plain) << "it keeps the look";
 }
 
 TEST_F(BattleTest, ADrainIsAnnouncedAtFirstContactEvenIfTheFightIsDeclined) {

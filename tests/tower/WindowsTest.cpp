@@ -89,6 +89,7 @@ TEST_F(WindowsTest, DamageLabelsFollowTheHeroAndTheHandbookListsEachKindOnce) {
 
 TEST_F(WindowsTest, TheTenthClickOnTheKeysCheats) {
     NewGame();
+    Map().maxFloorNum = 99;
     for (int click = 1; click <= 11; ++click) {
         Play("press key1_text");
         EXPECT_EQ(Hero().ATK, click < 10 ? 10 : 110);

@@ -1,5 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/storage/SaveJson.h"
+#include "services/Utils.h"
+#include "tower/board/BoardHero.h"
 #include "tower/board/Pickup.h"
 #include "tower50/Ashgrove_NotepadManager.h"
 #include "tower50/Tower50Test.h"
@@ -144,6 +146,17 @@ TEST_F(Save50Test, QuittingSavesNothingAndASlotKeepsItsName) {
     Game().SaveFile("save4");
     EXPECT_EQ(SaveSlots::GetSaveName("save3"), "祭坛之前");
     EXPECT_EQ(SaveSlots::GetSaveName("save4"), "");
+}
+
+TEST_F(Save50Test, TheCornerOfAnEntranceFloorLoadsAsItsDoorway) {
+    NewGame();
+    for (const auto& [floorNum, col] : {std::pair{1, 5}, {-10, 5}, {2, 0}}) {
+        Visit(floorNum, {5, 0});
+        BoardHero::Instance()->SetPosition(Utils::GridToXY({0, 0}));
+        Game().SaveFile("save1");
+        Load("save1");
+        EXPECT_EQ(HeroCell(), (Cell{col, 0})) << floorNum;
+    }
 }
 
 } // namespace

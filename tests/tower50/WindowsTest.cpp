@@ -125,6 +125,7 @@ TEST_F(Windows50Test, TenPressesOnTheYellowKeysCheat) {
     }
     EXPECT_EQ(Hero().GetAttr(), (std::vector{1400, 110, 110, 1, 1, 0, 10000}));
     EXPECT_EQ(Map().maxFloorNum, 49);
+    EXPECT_TRUE(Sees("恭喜达成成就：万元户")) << "it bars no achievement";
 }
 
 TEST_F(Windows50Test, TheBattleWindowShowsThisTowersFighters) {
