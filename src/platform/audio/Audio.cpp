@@ -33,10 +33,6 @@ void EndScene() {
     Mixer::Instance().EndScene();
 }
 
-bool HasClip(std::string_view address) {
-    return Assets::Exists(Mixer::Locate(address));
-}
-
 bool IsPlaying(std::string_view address) {
     return Mixer::Instance().IsPlaying(Mixer::Locate(address));
 }

@@ -28,8 +28,6 @@ void StopMusic();
 /// Stops what belongs to the scene being left: looping sounds, and music that does not persist.
 void EndScene();
 
-bool HasClip(std::string_view address);
-
 /// Whether that clip is playing, as music or as a sound. A silent one-shot is over at once.
 bool IsPlaying(std::string_view address);
 

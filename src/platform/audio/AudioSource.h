@@ -19,7 +19,6 @@ public:
     bool IsPlaying() const;
 
     void SetVolume(float volume);
-    float Volume() const { return volume_; }
 
 private:
     std::string address_;

@@ -74,12 +74,7 @@ void Camera::SetAttribute(const Attribute& attribute) {
 }
 
 Handle<Camera> CameraView::GetCamera() const {
-    return camera_ ? camera_ : Stage::Find(cameraName_).As<Camera>();
-}
-
-void CameraView::SetCamera(Handle<Camera> camera) {
-    camera_ = std::move(camera);
-    Stage::Invalidate();
+    return Stage::Find(cameraName_).As<Camera>();
 }
 
 void CameraView::SetAttribute(const Attribute& attribute) {

@@ -41,13 +41,11 @@ private:
 /// A widget that shows what a camera sees.
 class CameraView : public Node {
 public:
-    /// By default the camera that the `camera` attribute names.
+    /// The camera that the `camera` attribute names.
     Handle<Camera> GetCamera() const;
-    void SetCamera(Handle<Camera> camera);
 
     void SetAttribute(const Attribute& attribute) override;
 
 private:
-    Handle<Camera> camera_;
     std::string cameraName_;
 };

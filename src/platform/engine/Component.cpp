@@ -52,24 +52,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::DestroyComponent() {
-    if (!ended_) {
-        End();
-        MarkDead();
-        node_->RemoveComponent(*this);
-    }
-}
-
 void Component::Invoke(const Action& callback, float delay) {
     Scheduler::Invokes().Add(callback, delay, 0, 1);
 }
 
 void Component::InvokeRepeating(const Action& callback, float delay, float interval) {
     Scheduler::Invokes().Add(callback, delay, interval, Timers::FOREVER);
-}
-
-bool Component::IsInvoking(const Action& callback) const {
-    return Scheduler::Invokes().Contains(callback);
 }
 
 void Component::CancelInvoke(const Action& callback) {
@@ -80,14 +68,8 @@ void Component::CancelInvoke() {
     Scheduler::Invokes().RemoveAllOf(*this);
 }
 
-int Component::StartRoutine(Routine routine) {
-    return Scheduler::StartRoutine(*this, std::move(routine));
-}
-
-void Component::StopRoutine(int id) {
-    if (id != 0) {
-        Scheduler::StopRoutines(*this, id);
-    }
+void Component::StartRoutine(Routine routine) {
+    Scheduler::StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopAllRoutines() {

@@ -31,22 +31,18 @@ public:
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    /// Destroys this component alone, at once.
-    void DestroyComponent();
 
     /// Calls back after a delay (0 is the next frame), active or not, unless it has died. The same
     /// callback may wait several times over.
     void Invoke(const Action& callback, float delay);
     void InvokeRepeating(const Action& callback, float delay, float interval);
-    bool IsInvoking(const Action& callback) const;
     void CancelInvoke(const Action& callback);
     /// Cancels all that this component owns.
     void CancelInvoke();
 
     /// Runs a routine up to its first wait, and on from there in later frames. It ends when the
-    /// component dies or its node is deactivated. Gives an id for StopRoutine.
-    int StartRoutine(Routine routine);
-    void StopRoutine(int id);
+    /// component dies or its node is deactivated.
+    void StartRoutine(Routine routine);
     void StopAllRoutines();
 
     /// Reads the attributes of its `<script>` element.

@@ -36,15 +36,13 @@ void RunFrame() {
     Scheduler::RunStarts();
     if (IsFixedStepDue()) {
         Scheduler::RunFixedUpdates();
-        Scheduler::RunRoutines(Routine::Phase::FixedUpdate);
     }
     Scheduler::RunUpdates();
     Scheduler::Invokes().Run();
     Timers::Tick();
-    Scheduler::RunRoutines(Routine::Phase::Update);
+    Scheduler::RunRoutines();
     Scheduler::RunStarts();
     Scheduler::RunLateUpdates();
-    Scheduler::RunRoutines(Routine::Phase::EndOfFrame);
 
     Stage::EndFrame();
     Scheduler::RunStarts();

@@ -27,11 +27,6 @@ void Image::SetPicture(std::string_view address) {
     }
 }
 
-void Image::SetFrames(std::vector<Sprite> frames) {
-    frames_ = std::move(frames);
-    ShowFrame(0);
-}
-
 void Image::ShowFrame(int index) {
     frame_ = std::max(0, index);
     if (!frames_.empty()) {

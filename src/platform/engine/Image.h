@@ -14,8 +14,6 @@ public:
     void SetPicture(std::string_view address);
 
     const std::vector<Sprite>& Frames() const { return frames_; }
-    /// Shows the first.
-    void SetFrames(std::vector<Sprite> frames);
     /// The index is clamped to the frames there are.
     void ShowFrame(int index);
     /// Loops through the frames; 0 stops.

@@ -224,14 +224,6 @@ Component& Node::Attach(std::unique_ptr<Component> component, bool awake) {
     return attached;
 }
 
-void Node::RemoveComponent(Component& component) {
-    const auto slot = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
-    if (slot != components_.end()) {
-        Graveyard::Bury(std::shared_ptr<Component>(std::move(*slot)));
-        components_.erase(slot);
-    }
-}
-
 std::vector<Handle<Component>> Node::Components() const {
     std::vector<Handle<Component>> components;
     for (const auto& component : components_) {

@@ -16,7 +16,7 @@ struct Element;
 
 /// What the pointer does on a node or on anything inside it. Events rise from the node that was
 /// hit to its ancestors; a move and the release go to those who heard the press, wherever the
-/// pointer is by then. Pointer::Sender and Pointer::Position tell more.
+/// pointer is by then. Pointer::Position tells where.
 struct PointerEvents {
     Event<> click;
     Event<> down;
@@ -170,8 +170,6 @@ public:
     std::optional<int> SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
     const BoxStyle& Box() const { return box_; }
-    void SetBox(const BoxStyle& box);
-    void SetFill(Color color);
 
     // Place. Setting a position or a size in code ends the layout's rule for it.
 
@@ -197,8 +195,7 @@ public:
     void SetScale(float scale) { SetScale({scale, scale}); }
     float Rotation() const { return rotation_; }
     void SetRotation(float degrees);
-    /// Both as shares of the size. The anchor is the point that lies at the position.
-    void SetPivot(Vec2 pivot);
+    /// The point that lies at the position, in shares of the size.
     void SetAnchor(Vec2 anchor);
 
     /// The position in the root's space: world units, or design pixels in the UI.
@@ -283,7 +280,6 @@ private:
     std::unique_ptr<Node> LeaveParent();
     void Insert(std::unique_ptr<Node> child, int index);
     void MarkTreeDead();
-    void RemoveComponent(Component& component);
     void OnShownChanged();
     Transform WorldTransform() const;
     bool SetPlaceAttribute(const Attribute& attribute);

@@ -70,15 +70,6 @@ void Node::SetSortingOrder(int order) {
     Change(*this, sortingOrder_, std::optional(order));
 }
 
-void Node::SetBox(const BoxStyle& box) {
-    Change(*this, box_, box);
-}
-
-void Node::SetFill(Color color) {
-    Change(*this, box_.top, color);
-    Change(*this, box_.bottom, color);
-}
-
 void Node::SetOffset(Vec2 offset) {
     Change(*this, offset_, offset);
 }
@@ -89,10 +80,6 @@ void Node::SetScale(Vec2 scale) {
 
 void Node::SetRotation(float degrees) {
     Change(*this, rotation_, degrees);
-}
-
-void Node::SetPivot(Vec2 pivot) {
-    Change(*this, pivot_, pivot);
 }
 
 void Node::SetAnchor(Vec2 anchor) {

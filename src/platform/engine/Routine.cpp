@@ -6,10 +6,8 @@ Routine::~Routine() {
     }
 }
 
-bool Routine::IsDue(Phase phase) const {
-    const Wait& wait = frame_.promise().wait;
-    return !IsDone() && wait.phase == phase && wait.frame <= Time::FrameCount() &&
-           (!wait.condition || wait.condition());
+bool Routine::IsDue() const {
+    return !IsDone() && frame_.promise().wait.frame <= Time::FrameCount();
 }
 
 void Routine::Resume() {
@@ -25,16 +23,4 @@ Routine::Wait NextFrame() {
 
 Routine::Wait WaitSeconds(float seconds) {
     return {.frame = Time::FrameCount() + Time::FramesIn(seconds)};
-}
-
-Routine::Wait WaitUntil(std::function<bool()> condition) {
-    return {.condition = std::move(condition)};
-}
-
-Routine::Wait NextFixedStep() {
-    return {.phase = Routine::Phase::FixedUpdate};
-}
-
-Routine::Wait EndOfFrame() {
-    return {.phase = Routine::Phase::EndOfFrame};
 }

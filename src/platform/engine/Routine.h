@@ -4,7 +4,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <utility>
 
 /// A function that pauses between frames. Start it with Component::StartRoutine. Its parameters
@@ -16,13 +15,9 @@
 ///     }
 class [[nodiscard]] Routine {
 public:
-    enum class Phase { Update, FixedUpdate, EndOfFrame };
-
-    /// What a routine waits for.
+    /// The frame that a routine waits for.
     struct Wait {
-        Phase phase = Phase::Update;
         std::int64_t frame = 0;
-        std::function<bool()> condition;
     };
 
     struct promise_type {
@@ -45,7 +40,7 @@ public:
     ~Routine();
 
     bool IsDone() const { return frame_.done(); }
-    bool IsDue(Phase phase) const;
+    bool IsDue() const;
     /// Runs to the next wait; throws what the routine throws.
     void Resume();
 
@@ -58,6 +53,3 @@ private:
 
 Routine::Wait NextFrame();
 Routine::Wait WaitSeconds(float seconds);
-Routine::Wait WaitUntil(std::function<bool()> condition);
-Routine::Wait NextFixedStep();
-Routine::Wait EndOfFrame();

@@ -40,16 +40,14 @@ Schedule& Scheduler::Invokes() {
     return invokes;
 }
 
-int Scheduler::StartRoutine(Component& owner, Routine routine) {
-    const int id = ++lastRoutineId;
-    routines.push_back({owner, id, std::move(routine)});
+void Scheduler::StartRoutine(Component& owner, Routine routine) {
+    routines.push_back({owner, ++lastRoutineId, std::move(routine)});
     Log::Guard("Routine", [&started = routines.back().routine] { started.Resume(); });
-    return id;
 }
 
-void Scheduler::StopRoutines(const Component& owner, int id) {
+void Scheduler::StopRoutines(const Component& owner) {
     for (RunningRoutine& running : routines) {
-        if (running.owner.Get() == &owner && (id == 0 || id == running.id)) {
+        if (running.owner.Get() == &owner) {
             running.stopped = true;
         }
     }
@@ -77,14 +75,14 @@ void Scheduler::RunAll(void (Component::*hook)()) {
     }
 }
 
-void Scheduler::RunRoutines(Routine::Phase phase) {
+void Scheduler::RunRoutines() {
     const int newest = lastRoutineId;
     for (RunningRoutine& running : routines) {
         if (running.id > newest || running.stopped || !running.owner) {
             continue;
         }
         try {
-            if (running.routine.IsDue(phase)) {
+            if (running.routine.IsDue()) {
                 running.routine.Resume();
             }
         } catch (const std::exception& error) {

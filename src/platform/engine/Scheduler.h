@@ -10,15 +10,14 @@ public:
     static void Add(Component& component);
     static void RequestStart(Component& component);
     static Schedule& Invokes();
-    static int StartRoutine(Component& owner, Routine routine);
-    /// An id of 0 stops all of the owner's.
-    static void StopRoutines(const Component& owner, int id = 0);
+    static void StartRoutine(Component& owner, Routine routine);
+    static void StopRoutines(const Component& owner);
 
     static void RunStarts();
     static void RunFixedUpdates() { RunAll(&Component::FixedUpdate); }
     static void RunUpdates() { RunAll(&Component::Update); }
     static void RunLateUpdates() { RunAll(&Component::LateUpdate); }
-    static void RunRoutines(Routine::Phase phase);
+    static void RunRoutines();
     static void RunPauseHooks(bool paused);
     static void RunQuitHooks();
     /// Forgets what has ended. Never call it from inside a hook or routine.

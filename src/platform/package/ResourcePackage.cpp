@@ -54,10 +54,6 @@ void ResourcePackage::SetHost(std::string url) {
     host_ = std::move(url);
 }
 
-bool ResourcePackage::IsBuiltIn(const std::string& location) const {
-    return builtIn_.files.contains(location);
-}
-
 std::optional<std::string> ResourcePackage::Find(const std::string& location) const {
     const auto found = active_.files.find(location);
     if (found == active_.files.end()) {

@@ -37,9 +37,6 @@ public:
     unsigned Generation() const { return generation_; }
     const std::string& BuiltInFolder() const { return builtInFolder_; }
 
-    /// Whether that location is among the shipped files.
-    bool IsBuiltIn(const std::string& location) const;
-
     /// The file that holds a location of the active version, if there is one.
     std::optional<std::string> Find(const std::string& location) const;
 

@@ -259,21 +259,19 @@ void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {
     }
 }
 
-void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline, int count) {
-    std::span<const PlacedGlyph> glyphs(text.glyphs);
-    glyphs = glyphs.first(count < 0 ? glyphs.size() : std::min<std::size_t>(count, glyphs.size()));
+void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline) {
     const auto isSeen = [&](const PlacedGlyph& glyph) {
         const PaintState& state = impl_->state;
         const float reach = 2 * glyph.size * std::abs(state.transform.scale.y);
         return glyph.character > U' ' &&
                state.clip.Grown(reach).Contains(state.transform.Apply(origin + glyph.origin));
     };
-    for (const PlacedGlyph& glyph : outline.a > 0 ? glyphs : glyphs.first(0)) {
-        if (isSeen(glyph)) {
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        if (outline.a > 0 && isSeen(glyph)) {
             impl_->DrawGlyph(origin + glyph.origin, glyph, outline, true);
         }
     }
-    for (const PlacedGlyph& glyph : glyphs) {
+    for (const PlacedGlyph& glyph : text.glyphs) {
         if (!isSeen(glyph)) {
             continue;
         }

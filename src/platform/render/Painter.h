@@ -36,8 +36,7 @@ public:
     void DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX = false);
     /// Covers whole pixels, so that neighbouring tiles leave no seam.
     void DrawTile(const Rect& rect, const Sprite& sprite);
-    /// The first `count` glyphs, or all when it is negative.
-    void DrawText(Vec2 origin, const TextLayout& text, Color outline, int count = -1);
+    void DrawText(Vec2 origin, const TextLayout& text, Color outline);
     void End();
 
     /// Drops every texture, as needed after the graphics device was lost.

@@ -15,7 +15,6 @@ public:
     };
 
     void Declare(const std::string& key, const StoryValue& initial, bool isPublic);
-    bool HasVariable(const std::string& key) const { return variables_.contains(key); }
     const std::map<std::string, Variable>& AllVariables() const { return variables_; }
 
     const StoryValue& GetVariable(const std::string& key) const;

@@ -82,11 +82,6 @@ Tween& Tween::MoveWorld(Node& node, Vec2 position, float seconds) {
                  Towards(node, position, &Node::WorldPosition, &Node::SetWorldPosition));
 }
 
-Tween& Tween::MoveX(Node& node, float x, float seconds) {
-    const auto get = [](const Node& moved) { return moved.Position().x; };
-    return Start(node, seconds, Towards(node, x, get, &Node::SetX));
-}
-
 Tween& Tween::MoveY(Node& node, float y, float seconds) {
     const auto get = [](const Node& moved) { return moved.Position().y; };
     return Start(node, seconds, Towards(node, y, get, &Node::SetY));
@@ -99,10 +94,6 @@ Tween& Tween::Shift(Node& node, Vec2 offset, float seconds) {
 Tween& Tween::Scale(Node& node, float scale, float seconds) {
     const auto set = [](Node& scaled, Vec2 value) { scaled.SetScale(value); };
     return Start(node, seconds, Towards(node, Vec2{scale, scale}, &Node::Scale, set));
-}
-
-Tween& Tween::Rotate(Node& node, float degrees, float seconds) {
-    return Start(node, seconds, Towards(node, degrees, &Node::Rotation, &Node::SetRotation));
 }
 
 Tween& Tween::Fade(Node& node, float alpha, float seconds) {
@@ -135,19 +126,8 @@ void Tween::KillAll(const Object& target) {
     }
 }
 
-bool Tween::IsTweening(const Object& target) {
-    return std::ranges::any_of(TweenRunner::Instance().tweens, [&](const auto& tween) {
-        return tween->IsAlive() && tween->target_ == target.GetLife();
-    });
-}
-
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
-    return *this;
-}
-
-Tween& Tween::SetDelay(float seconds) {
-    startFrame_ += seconds > 0 ? Time::FramesIn(seconds) : 0;
     return *this;
 }
 

@@ -16,12 +16,10 @@ class Tween : public Object {
 public:
     static Tween& Move(Node& node, Vec2 position, float seconds);
     static Tween& MoveWorld(Node& node, Vec2 position, float seconds);
-    static Tween& MoveX(Node& node, float x, float seconds);
     static Tween& MoveY(Node& node, float y, float seconds);
     /// Animates Node::Offset, which leaves the layout alone.
     static Tween& Shift(Node& node, Vec2 offset, float seconds);
     static Tween& Scale(Node& node, float scale, float seconds);
-    static Tween& Rotate(Node& node, float degrees, float seconds);
     static Tween& Fade(Node& node, float alpha, float seconds);
     static Tween& Tint(Node& node, Color tint, float seconds);
     static Tween& Value(const Object& target, float from, float to, float seconds,
@@ -31,11 +29,9 @@ public:
 
     /// Stops every tween of a target where it is, without completing it.
     static void KillAll(const Object& target);
-    static bool IsTweening(const Object& target);
 
     /// OutQuad by default.
     Tween& SetEase(Ease ease);
-    Tween& SetDelay(float seconds);
     /// Plays that many times, or endlessly for -1; with `yoyo` every second pass runs backwards.
     Tween& SetLoops(int loops, bool yoyo = false);
     Tween& OnComplete(const Action& callback);

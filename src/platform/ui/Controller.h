@@ -15,7 +15,6 @@ public:
     int SelectedIndex() const { return selected_; }
     /// Throws on a page that it does not have.
     void SetSelectedIndex(int page);
-    int PageCount() const { return pageCount_; }
 
     void Configure(const Element& element) override;
 

@@ -87,25 +87,6 @@ void Label::SetAlign(Align align) {
     Changed();
 }
 
-void Label::SetMarkup(bool markup) {
-    markup_ = markup;
-    Changed();
-}
-
-void Label::SetVisibleCharacters(int count) {
-    if (std::exchange(visibleCharacters_, count) != count) {
-        Stage::Invalidate();
-    }
-}
-
-int Label::CharacterCount() const {
-    return static_cast<int>(CurrentLayout().glyphs.size());
-}
-
-Vec2 Label::TextSize() const {
-    return CurrentLayout().size;
-}
-
 int Label::LinkIndexAt(Vec2 screenPoint) const {
     const DisplayList screen;
     const DisplayList::Item* item = screen.ItemOf(*this);
@@ -169,7 +150,7 @@ Vec2 Label::TextOrigin() const {
 
 void Label::Draw(Painter& painter) const {
     Node::Draw(painter);
-    painter.DrawText(TextOrigin(), CurrentLayout(), style_.outline, visibleCharacters_);
+    painter.DrawText(TextOrigin(), CurrentLayout(), style_.outline);
 }
 
 bool Label::DrawsBeyondBounds() const {

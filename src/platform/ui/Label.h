@@ -17,19 +17,11 @@ public:
     Label& SetVar(const std::string& name, int value);
     void FlushVars();
 
-    const TextStyle& Style() const { return style_; }
     Color GetColor() const { return style_.color; }
     void SetColor(Color color);
     void SetFontSize(float size);
     void SetAlign(Align align);
-    /// Off for text from outside, such as a player's name.
-    void SetMarkup(bool markup);
 
-    /// For a typewriter effect: draws only that many characters; -1 draws all.
-    void SetVisibleCharacters(int count);
-    int CharacterCount() const;
-    /// The size of the text itself.
-    Vec2 TextSize() const;
     /// The index of the link under a point of the screen, or -1.
     int LinkIndexAt(Vec2 screenPoint) const;
     std::string LinkId(int index) const;
@@ -53,7 +45,6 @@ private:
     std::map<std::string, std::string> vars_;
     TextStyle style_;
     Align verticalAlign_ = Align::Center;
-    int visibleCharacters_ = -1;
     bool varsChanged_ = false;
     bool markup_ = true;
     bool wrap_ = true;

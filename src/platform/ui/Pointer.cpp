@@ -22,7 +22,6 @@ using Chain = std::vector<Handle<Node>>;
 /// The pressed node and its ancestors, and those of them that the pointer has not left.
 Chain pressed;
 Chain notLeft;
-Handle<Node> sender;
 Handle<Button> hovered;
 Vec2 lastPosition;
 Vec2 pressPosition;
@@ -50,7 +49,6 @@ Handle<T> FirstOfKind(const Chain& chain) {
 
 void Notify(const Handle<Node>& node, Event<> PointerEvents::*event) {
     if (node && node->PointerListeners() != nullptr) {
-        sender = node;
         Log::Guard("Pointer", node->PointerListeners()->*event);
     }
 }
@@ -115,7 +113,6 @@ void Click(const Chain& under) {
             return;
         }
         if (button && !std::exchange(sounded, true)) {
-            sender = node;
             Focus::FollowClick(*button);
             Log::Guard("Click", [&] { button->Press(); });
         } else {
@@ -142,10 +139,6 @@ void Scroll(const Chain& under) {
 }
 
 } // namespace
-
-Handle<Node> Sender() {
-    return sender;
-}
 
 Vec2 Position() {
     return Input::PointerPosition();

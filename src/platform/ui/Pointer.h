@@ -5,8 +5,6 @@
 /// Hands the pointer's presses, moves and clicks to the nodes under it.
 namespace Pointer {
 
-/// The node whose listener is being called.
-Handle<Node> Sender();
 /// In design pixels.
 Vec2 Position();
 Vec2 PressPosition();

@@ -19,11 +19,6 @@ void ProgressBar::SetValue(float value) {
     Refresh();
 }
 
-void ProgressBar::SetMin(float min) {
-    min_ = min;
-    Refresh();
-}
-
 void ProgressBar::SetMax(float max) {
     max_ = max;
     Refresh();

@@ -9,7 +9,6 @@ public:
     float Value() const { return value_; }
     void SetValue(float value);
     float Min() const { return min_; }
-    void SetMin(float min);
     float Max() const { return max_; }
     void SetMax(float max);
     /// Between 0 and 1; 0 when the range is empty.

@@ -10,7 +10,6 @@ public:
     /// Only for changes that the player makes.
     Event<> onChanged;
 
-    void SetWholeNumbers(bool whole) { wholeNumbers_ = whole; }
     void SetAttribute(const Attribute& attribute) override;
     bool IsPressable() const override { return true; }
 
