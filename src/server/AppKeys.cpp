@@ -33,7 +33,7 @@ AppKeys AppKeys::LoadOrCreate(const std::string& dataDir) {
     try {
         return ReadKeys(path);
     } catch (const std::runtime_error&) {
-        // Nothing stored depends on the keys, so a damaged file is as good as none.
+        // Harmless: nothing stored depends on the keys, so a damaged file is as good as none.
     }
     const AppKeys keys{Digest::RandomHex(KEY_LENGTH / 2), Digest::RandomHex(KEY_LENGTH / 2)};
     Files::Write(path, Json{{"tower", keys.tower}, {"main", keys.main}}.dump());

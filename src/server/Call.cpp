@@ -52,7 +52,7 @@ std::string Call::DeviceDigest() const {
 }
 
 std::int64_t Call::LocalTime() const {
-    return now + content.config.utcOffsetHours * SECONDS_PER_HOUR;
+    return now + std::int64_t{content.config.utcOffsetHours} * SECONDS_PER_HOUR;
 }
 
 } // namespace Server

@@ -114,7 +114,7 @@ Transaction::~Transaction() {
     try {
         database_.Run("ROLLBACK");
     } catch (const SQLite::Exception&) {
-        // After a full disk or an I/O error SQLite has rolled back by itself.
+        // Harmless: after a full disk or an I/O error SQLite has rolled back by itself.
     }
 }
 

@@ -175,7 +175,8 @@ bool Scout::IsWorthFighting(int mapId, Cell cell) const {
 int Scout::ChooseInSeries(int rootId) const {
     const std::vector<int> series = DB().MapPointDB->GetSelectablePointSeries(rootId);
     const int cleared = World().GetMap(SPECIAL_MAP_ID).GetSelectablePointProgress(rootId);
-    for (int index = std::min<int>(cleared, std::ssize(series) - 1); index >= 0; --index) {
+    const int last = static_cast<int>(series.size()) - 1;
+    for (int index = std::min(cleared, last); index >= 0; --index) {
         const auto& member = PointRow(series[index]);
         const auto& boss = DB().MonsterDB->GetRow(member.boss_id());
         if (Dares(member.point_id()) && boss.ATK() * BLOWS_TO_SURVIVE < team.health) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -26,7 +27,7 @@ constexpr std::pair<std::string_view, Color> NAMED_COLORS[] = {
 };
 
 std::uint8_t ToByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.0F) + 0.5F) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 255.0F))) : 0;
 }
 
 std::uint8_t Multiply(int a, int b) {

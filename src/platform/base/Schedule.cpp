@@ -53,7 +53,9 @@ void Schedule::Run() {
             continue;
         }
         entry.dueFrame = Time::FrameCount() + entry.intervalFrames;
-        entry.removed = entry.repeat > 0 && --entry.repeat == 0;
+        if (entry.repeat > 0) {
+            entry.removed = --entry.repeat == 0;
+        }
         Log::Guard("Timer", entry.callback);
     }
     entries_.remove_if([](const Entry& entry) { return entry.removed || !entry.callback; });

@@ -18,8 +18,9 @@ std::optional<Number> Parse(std::string_view text) {
         text.remove_prefix(1);
     }
     Number value{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last) {
         return std::nullopt;
     }

@@ -147,7 +147,7 @@ Json OfferFreeGems(const Call& call) {
         call.db.Run("INSERT INTO gem_offers VALUES (?, ?, ?)", call.DeviceDigest(), call.Day(),
                     DrawGems(call, gift));
     }
-    return {{"freeGEM", *OfferedGems(call)}};
+    return {{"freeGEM", OfferedGems(call).value()}};
 }
 
 Json ClaimFreeGems(const Call& call) {

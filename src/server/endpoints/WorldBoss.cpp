@@ -12,7 +12,7 @@ constexpr std::size_t MAX_TEAM_BYTES = 1024;
 
 /// Seconds since the refresh hour of the first day of 1970.
 std::int64_t BossTime(const Call& call) {
-    return call.LocalTime() - call.content.bossRules.refreshHour * SECONDS_PER_HOUR;
+    return call.LocalTime() - std::int64_t{call.content.bossRules.refreshHour} * SECONDS_PER_HOUR;
 }
 
 std::int64_t CurrentPeriod(const Call& call) {

@@ -228,7 +228,7 @@ void GridMover::Animate(float interval) {
 
 void GridMover::Redraw() const {
     if (!frameSprites.empty()) {
-        const auto frame = static_cast<std::size_t>(frameIndex + frameMax * direction);
-        GetNode().To<Image>().SetSprite(frameSprites[frame % frameSprites.size()]);
+        const int frame = frameIndex + frameMax * direction;
+        GetNode().To<Image>().SetSprite(frameSprites[frame % std::ssize(frameSprites)]);
     }
 }

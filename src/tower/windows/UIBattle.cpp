@@ -35,7 +35,7 @@ void UIBattle::SetData(const HeroAttributes& player, const BoardMonster& monster
     ShowEnemyAvatar();
     if (monster.isMagicAttak()) {
         enemy.Get<Label>("atkTitleText").SetText("<color=red>魔攻</color>");
-        enemy.Get<Label>("atkText").SetColor(*Color::Parse("red"));
+        enemy.Get<Label>("atkText").SetColor(Color::Parse("red").value());
         BoardMonster::ShowAsMagic(enemy.Get("avatar"));
     }
 }
