@@ -1,11 +1,7 @@
 #include "city/windows/UIShop.h"
 
 #include "city/ShopManager.h"
-#include "city/StoreManager.h"
 #include "city/windows/HoldGesture.h"
-#include "config/DBManager.h"
-#include "config/ItemDBManager.h"
-#include "config/ShopDBManager.h"
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "core/RedDotManager.h"
@@ -14,7 +10,7 @@ namespace Deepward {
 
 void UIShop::Awake(Handle<Node> go) {
     FUIShopUI::Awake(go);
-    price_ = CostSlot(*shopCom->itemCom, *shopCom->itemText);
+    counter_.Bind(*shopCom, {this, &UIShop::OnUnitBtnClick});
     HoldGesture::Once(*shopCom->buyBtn, {this, &UIShop::OnBuyBtnLongPress});
     shopCom->buyBtn->OnClick().Add(this, &UIShop::OnBuyBtnClick);
     shopCom->hundredBtn->OnClick().Add(this, [this] { ComboPurchase(100); });
@@ -36,72 +32,42 @@ void UIShop::Dispose() {
 }
 
 void UIShop::InitList() {
-    grid_.Bind(*shopCom->goodList, {this, &UIShop::OnUnitBtnClick});
     for (const int goodId : ShopManager::Instance().SortedGoods()) {
         AddCom(goodId);
-        RefreshCom(goodId);
     }
     for (const int goodId : RedDotManager::Instance().GetRedDots(RedDotType::Good)) {
-        grid_.ShowRedDot(goodId);
+        counter_.goods.ShowRedDot(goodId);
     }
-    if (grid_.Count() > 0) {
-        SwitchGood(grid_.GetIdByIndex(0));
+    if (counter_.goods.Count() > 0) {
+        SwitchGood(counter_.goods.GetIdByIndex(0));
     } else {
-        price_.Hide();
-        shopCom->buyBtn->SetVisible(false);
+        counter_.ShowNothing();
     }
 }
 
 void UIShop::AddCom(int goodId) {
-    const auto& good = DB().ShopDB->GetRow(goodId);
-    grid_.Insert(PlaceOf(goodId, ShopManager::Instance().SortedGoods()), goodId,
-                 DB().ItemDB->GetUrl(good.item_id()), good.name());
-}
-
-void UIShop::RefreshCom(int goodId) {
-    grid_.CellOf(goodId).SetVisible(ShopManager::Instance().Purchasable(goodId));
+    const ShopManager& shop = ShopManager::Instance();
+    counter_.Stock(goodId, shop.SortedGoods(), shop.Purchasable(goodId));
 }
 
 void UIShop::SwitchGood(int goodId) {
-    if (goodId == selectedGoodId) {
-        return;
+    if (goodId != counter_.SelectedGoodId()) {
+        shopCom->comboCtrl->SetSelectedIndex(0);
+        counter_.Show(goodId);
     }
-    selectedGoodId = goodId;
-    const auto& good = DB().ShopDB->GetRow(goodId);
-    const auto& item = DB().ItemDB->GetRow(good.item_id());
-    grid_.MarkSelected(goodId);
-    shopCom->comboCtrl->SetSelectedIndex(0);
-    shopCom->nameText->SetText(item.name());
-    shopCom->introText->SetText(item.desc());
-    shopCom->goodLoader->SetUrl(DB().ItemDB->GetUrl(good.item_id()));
-    shopCom->buyBtn->SetVisible(true);
-    price_.Show(good.need1(), good.need1_num());
-    RefreshCount();
-}
-
-void UIShop::RefreshCount() {
-    shopCom->countText->SetVar("count", StoreManager::Instance().GetItem(SelectedItemId()))
-        .FlushVars();
-}
-
-int UIShop::SelectedItemId() const {
-    return DB().ShopDB->GetRow(selectedGoodId).item_id();
 }
 
 void UIShop::OnUnitBtnClick(int goodId) {
-    grid_.ShowRedDot(goodId, false);
+    counter_.goods.ShowRedDot(goodId, false);
     SwitchGood(goodId);
 }
 
 void UIShop::OnBuyBtnClick() {
-    const int itemId = SelectedItemId();
-    if (!DB().ItemDB->Unique(itemId) || !StoreManager::Instance().Owned(itemId)) {
-        ComboPurchase(1);
-    }
+    counter_.BuyOne();
 }
 
 void UIShop::OnBuyBtnLongPress() {
-    if (DB().ItemDB->Unique(SelectedItemId())) {
+    if (counter_.IsUnique()) {
         MsgManager::Instance().PopupTextTip("该商品无法连续购买");
     } else {
         shopCom->comboCtrl->SetSelectedIndex(1);
@@ -109,32 +75,20 @@ void UIShop::OnBuyBtnLongPress() {
 }
 
 void UIShop::ComboPurchase(int num) {
-    const bool bought = ShopManager::Instance().TryPurchase(selectedGoodId, num);
-    tips_.Report(selectedGoodId, bought, DB().ShopDB->GetRow(selectedGoodId).message());
+    counter_.Buy(num);
 }
 
 void UIShop::OnGoodSale(int goodId) {
-    if (!grid_.Contains(goodId)) {
-        AddCom(goodId);
-    }
-    RefreshCom(goodId);
-    grid_.ShowRedDot(goodId);
+    AddCom(goodId);
+    counter_.goods.ShowRedDot(goodId);
 }
 
 void UIShop::OnGoodDelist(int goodId) {
-    if (grid_.Contains(goodId)) {
-        RefreshCom(goodId);
-    }
-    if (goodId == selectedGoodId) {
-        shopCom->buyBtn->SetVisible(false);
-    }
+    counter_.Delist(goodId, ShopManager::Instance().Purchasable(goodId));
 }
 
 void UIShop::OnItemChange(int itemId) {
-    if (selectedGoodId != 0 && itemId == SelectedItemId()) {
-        RefreshCount();
-    }
-    price_.OnItemChange(itemId);
+    counter_.OnItemChange(itemId);
 }
 
 } // namespace Deepward

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "city/windows/CostSlot.h"
-#include "city/windows/ItemGrid.h"
-#include "city/windows/PurchaseTips.h"
+#include "city/windows/ShopCounter.h"
 #include "ui/bindings/City/FUIShopUI.h"
 
 namespace Deepward {
@@ -16,10 +14,7 @@ public:
 private:
     void InitList();
     void AddCom(int goodId);
-    void RefreshCom(int goodId);
     void SwitchGood(int goodId);
-    void RefreshCount();
-    int SelectedItemId() const;
 
     void OnUnitBtnClick(int goodId);
     void OnBuyBtnClick();
@@ -29,10 +24,7 @@ private:
     void OnGoodDelist(int goodId);
     void OnItemChange(int itemId);
 
-    int selectedGoodId = 0;
-    ItemGrid grid_;
-    CostSlot price_;
-    PurchaseTips tips_;
+    ShopCounter counter_;
 };
 
 } // namespace Deepward

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "city/windows/CostSlot.h"
-#include "city/windows/ItemGrid.h"
-#include "city/windows/PurchaseTips.h"
+#include "city/windows/ShopCounter.h"
 #include "ui/bindings/City/FUIShopPointUI.h"
 
 namespace Deepward {
@@ -17,18 +15,12 @@ public:
 
 private:
     void AddGood(int goodId);
-    void RefreshGood(int goodId);
-    void RefreshOwned();
-    void Buy();
     void Close();
     void OnGoodSale(int goodId);
     void OnGoodDelist(int goodId);
     void OnItemChange(int itemId);
 
-    int selectedGoodId = 0;
-    ItemGrid goods_;
-    CostSlot price_;
-    PurchaseTips tips_;
+    ShopCounter counter_;
 };
 
 } // namespace Deepward
