@@ -35,8 +35,4 @@ void ArmouryTest::AwaitBattleEnd() {
         << ScreenText();
 }
 
-bool ArmouryTest::Shows(std::string_view what) {
-    return ScreenReader().Find(what).has_value();
-}
-
 } // namespace Deepward

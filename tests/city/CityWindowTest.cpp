@@ -29,10 +29,6 @@ void CityWindowTest::Stock(int itemId, int count) {
     StoreManager::Instance().Change(itemId, count - Held(itemId));
 }
 
-bool CityWindowTest::Shows(std::string_view what) const {
-    return ScreenReader().Find(what).has_value();
-}
-
 void CityWindowTest::Hold(std::string_view what, double seconds) {
     Play("wait 0.3");
     const Vec2 point = ScreenReader().Find(what).value().point.value();

@@ -24,8 +24,6 @@ protected:
     /// Makes that the count in the warehouse.
     static void Stock(int itemId, int count);
 
-    /// Whether a visible node has that name or path ending.
-    bool Shows(std::string_view what) const;
     /// Keeps the pointer down on a node.
     void Hold(std::string_view what, double seconds);
     /// The text tips that were asked for since the last call.

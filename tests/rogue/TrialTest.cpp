@@ -8,18 +8,13 @@
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/GlobalInfo.h"
 #include "rogue/TrialRun.h"
+#include "support/game/IsOpen.h"
 #include "ui/UIDark.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 
 namespace Deepward {
 namespace {
-
-template <class Window>
-bool IsOpen() {
-    return static_cast<bool>(UIManager::Instance().TryGetView<Window>());
-}
 
 void PassOnTheWayTo(const TrialMap& map, const TrialRoom& goal) {
     for (const TrialRoom& room : map.Rooms()) {

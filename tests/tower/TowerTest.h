@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
-#include "support/game/GameTest.h"
+#include "support/game/TowerBoardTest.h"
 #include "tower/BagManager.h"
 #include "tower/GameManager.h"
 #include "tower/MapManager.h"
@@ -10,8 +10,10 @@
 class Flowchart;
 
 /// The real application inside the 24-floor game.
-class TowerTest : public GameTest {
+class TowerTest : public TowerBoardTest {
 protected:
+    TowerTest() : TowerBoardTest("") {}
+
     /// Starts a game and reads the prologue away.
     void NewGame(const std::string& mode = "classic");
     /// Loads a slot, or for "" resumes the running game.
@@ -20,10 +22,6 @@ protected:
     void NewArena(const std::string& mode = "classic");
     void ReadDialogue();
 
-    /// Puts an object on the current floor; `fields` are XML attributes of its component.
-    Handle<Node> PlaceMonster(Cell cell, const std::string& fields, const std::string& extra = "");
-    Handle<Node> PlaceItem(Cell cell, const std::string& fields);
-    Handle<Node> PlaceDoor(Cell cell, const std::string& fields);
     Handle<Node> PlaceTrigger(Cell cell, const std::string& type, const std::string& fields = "");
     /// Taps a cell and waits for the walk, and any short fight, to end.
     void Tap(Cell cell);
@@ -32,11 +30,5 @@ protected:
     static BagManager& Bag() { return *BagManager::Instance(); }
     static MapManager& Map() { return *MapManager::Instance(); }
     static Flowchart& Story();
-    static Cell HeroCell();
     static bool HeroIsFree() { return GameManager::Instance()->playerCanMove(); }
-
-private:
-    void EnterScene(bool isNewGame, const std::string& slot);
-    Handle<Node> Place(const std::string& type, Cell cell, const std::string& fields,
-                       const std::string& extra);
 };

@@ -1,21 +1,10 @@
 #include "tower50/Tower50Test.h"
 
-#include "platform/engine/Element.h"
 #include "platform/engine/Tilemap.h"
-#include "services/BundleManager.h"
 #include "services/GlobalData.h"
 #include "services/Utils.h"
-#include "tower/board/BoardHero.h"
 
 #include <fmt/core.h>
-
-void Tower50Test::EnterScene(bool isNewGame, const std::string& slot) {
-    Play("wait 1"); // The boot loader must be done first.
-    Ashgrove_GameManager::isNewGame = isNewGame;
-    GlobalData::Instance().curSaveName = slot;
-    Runekeep::BundleManager::LoadScene("Ashgrove_MainScene");
-    Play("wait 0.2");
-}
 
 void Tower50Test::NewGame(const std::string& mode) {
     GlobalData::Instance().difficult = mode;
@@ -30,12 +19,7 @@ void Tower50Test::Load(const std::string& slot) {
 void Tower50Test::NewArena(const std::string& mode, int floorNum) {
     NewGame(mode);
     Visit(floorNum, {5, 0});
-    Map().Find("Wall")->To<Tilemap>().ClearAllTiles();
-    for (const char* group :
-         {"Doors", "Stairs", "Monsters", "Items", "NPC", "GridTrigger", "HiddenWall"}) {
-        Map().Find(group)->DestroyChildren();
-    }
-    Grid().DoRefresh();
+    StripFloor();
     Hero().SetStats({.HP = 1000, .ATK = 100, .DEF = 100});
 }
 
@@ -52,37 +36,12 @@ void Tower50Test::Visit(int floorNum, Cell cell) {
     Play("wait 0.2");
 }
 
-Handle<Node> Tower50Test::Place(const std::string& type, const std::string& group, Cell cell,
-                                const std::string& fields, const std::string& extra) {
-    const auto element = Element::Parse(fmt::format(
-        R"(<sprite name="{0}_{1}_{2}" tag="{0}" src="res/Sprites/hero"><script type="Ashgrove_{0}" {3}/>{4}</sprite>)",
-        type, cell.x, cell.y, fields, extra));
-    Node& object = Templates::Instantiate(element, *Map().Find(group), Utils::GridToXY(cell));
-    Grid().DoRefresh();
-    return object;
-}
-
-Handle<Node> Tower50Test::PlaceMonster(Cell cell, const std::string& fields,
-                                       const std::string& extra) {
-    return Place("Monster", "Monsters", cell, fields, extra);
-}
-
-Handle<Node> Tower50Test::PlaceItem(Cell cell, const std::string& fields) {
-    return Place("Item", "Items", cell, fields);
-}
-
-Handle<Node> Tower50Test::PlaceDoor(Cell cell, const std::string& fields) {
-    return Place(
-        "Door", "Doors", cell, fields,
-        R"(<script type="SimpleFrameAnimation" sprites="res/Sprites/Doors/red" auto="false"/>)");
-}
-
 Handle<Node> Tower50Test::PlaceStairs(Cell cell, const std::string& fields) {
-    return Place("Stairs", "Stairs", cell, fields);
+    return Place("Stairs", "Stairs", "Stairs", cell, fields);
 }
 
 Handle<Node> Tower50Test::PlaceTrigger(Cell cell) {
-    return Place("GridTrigger", "GridTrigger", cell, "");
+    return Place("GridTrigger", "GridTrigger", "GridTrigger", cell, "");
 }
 
 void Tower50Test::PlaceWall(Cell cell, const std::string& kind) {
@@ -104,8 +63,4 @@ void Tower50Test::RunBlock(const std::string& body) {
     Story().AddChapter(fmt::format("function block.{}() {} end", name, body));
     Ashgrove_DialogManager::Instance()->Show(name);
     Play("wait 0.2");
-}
-
-Cell Tower50Test::HeroCell() {
-    return BoardHero::Instance()->grid();
 }

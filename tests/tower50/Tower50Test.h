@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/story/Flowchart.h"
-#include "support/game/GameTest.h"
+#include "support/game/TowerBoardTest.h"
 #include "tower50/Ashgrove_BagManager.h"
 #include "tower50/Ashgrove_DialogManager.h"
 #include "tower50/Ashgrove_GameManager.h"
@@ -11,8 +11,10 @@
 #include "tower50/rules/Ashgrove_Ids.h"
 
 /// The real application inside the 50-floor game.
-class Tower50Test : public GameTest {
+class Tower50Test : public TowerBoardTest {
 protected:
+    Tower50Test() : TowerBoardTest("Ashgrove_") {}
+
     /// Starts a game and reads the prologue away.
     void NewGame(const std::string& mode = "classic");
     /// Loads a slot, or for "" resumes the running game.
@@ -24,10 +26,6 @@ protected:
     void ReadDialogue();
     void Visit(int floorNum, Cell cell);
 
-    /// Puts an object on the current floor; `fields` are XML attributes of its component.
-    Handle<Node> PlaceMonster(Cell cell, const std::string& fields, const std::string& extra = "");
-    Handle<Node> PlaceItem(Cell cell, const std::string& fields);
-    Handle<Node> PlaceDoor(Cell cell, const std::string& fields);
     Handle<Node> PlaceStairs(Cell cell, const std::string& fields);
     Handle<Node> PlaceTrigger(Cell cell);
     static void PlaceWall(Cell cell, const std::string& kind);
@@ -45,12 +43,7 @@ protected:
     static Ashgrove_TilemapManager& Grid() { return Map().tilemapManager(); }
     static Ashgrove_GameManager& Game() { return *Ashgrove_GameManager::Instance(); }
     static Flowchart& Story() { return Ashgrove_DialogManager::Instance()->flowChat(); }
-    static Cell HeroCell();
 
 private:
-    void EnterScene(bool isNewGame, const std::string& slot);
-    static Handle<Node> Place(const std::string& type, const std::string& group, Cell cell,
-                              const std::string& fields, const std::string& extra = "");
-
     int blocksRun_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/DBManager.h"
+#include "support/game/IsOpen.h"
 #include "support/stage/StageTest.h"
 #include "ui/UIManager.h"
 #include "ui/UITip.h"
@@ -19,10 +20,6 @@ protected:
     /// A callback that adds its name to `calls`.
     Action Note(char name) {
         return {Unowned, [this, name] { calls += name; }};
-    }
-    template <class View>
-    bool IsOpen() const {
-        return static_cast<bool>(windows.TryGetView<View>());
     }
 
     UIManager& windows = UIManager::Instance();

@@ -98,7 +98,7 @@ TEST_F(Points, AShopSellsIntoTheWarehouseAndAUniqueGoodOnlyOnce) {
     Play("press posBtn\npress buyBtn\nuntil " + key.message());
     EXPECT_EQ(Store().GetItem(key.item_id()), 1);
     Play("press " + book.name() + "\npress buyBtn\nuntil " + book.message());
-    EXPECT_FALSE(ScreenReader().Find("buyBtn"));
+    EXPECT_FALSE(Shows("buyBtn"));
 }
 
 TEST_F(Points, ABarsRecruitGoesToTheCity) {
@@ -197,7 +197,7 @@ TEST_F(Points, ASeriesOffersTheClearedBossesAndTheNextForEnergyPaidLater) {
     const int cost = DB().MapPointDB->GetRow(series[1]).need_item_num();
     SetEnergy(cost - 1);
     StepOn(SERIES);
-    EXPECT_FALSE(ScreenReader().Find(std::to_string(series[2])));
+    EXPECT_FALSE(Shows(std::to_string(series[2])));
     Play(fmt::format("press {}\nuntil 体力不足", series[1]));
     SetEnergy(cost);
     Play(fmt::format("press {}\nuntil (第一层)", series[1]));

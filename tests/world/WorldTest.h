@@ -1,18 +1,15 @@
 #pragma once
 
-#include "city/HeroManager.h"
-#include "city/StoreManager.h"
 #include "config/ItemIds.h"
+#include "support/game/IsOpen.h"
 #include "support/game/MainGameTest.h"
-#include "ui/UIManager.h"
-#include "world/ExploreManager.h"
-#include "world/MapManager.h"
+#include "support/game/Managers.h"
 
 namespace Deepward {
 
 /// The main game, entered in the city of a new player who has some recruits and bread. Its first
 /// map holds nothing but the city, until a test puts a point in the party's way.
-class WorldTest : public MainGameTest {
+class WorldTest : public MainGameTest, protected Managers {
 protected:
     static constexpr int RECRUIT = 10000;
     static constexpr int RECRUITS = 3;
@@ -29,15 +26,7 @@ protected:
     /// Puts a point to the party's right and steps on it.
     void StepOn(int pointId, PointStatus status = PointStatus::Default);
 
-    template <class Window>
-    static bool IsOpen() {
-        return static_cast<bool>(UIManager::Instance().TryGetView<Window>());
-    }
     static Cell OffCentre() { return Maps().CurPos() - Maps().CurMap().CenterPoint(); }
-    static MapManager& Maps() { return MapManager::Instance(); }
-    static ExploreManager& Party() { return ExploreManager::Instance(); }
-    static StoreManager& Store() { return StoreManager::Instance(); }
-    static HeroManager& Roster() { return HeroManager::Instance(); }
 };
 
 } // namespace Deepward

@@ -12,10 +12,11 @@
 #include "services/HttpHelper.h"
 #include "services/InitConfigs.h"
 #include "services/SelfSDK.h"
+#include "support/game/IsOpen.h"
 #include "ui/UIDark.h"
-#include "ui/UIManager.h"
 #include "ui/UITransition.h"
 
+using Deepward::IsOpen;
 using Deepward::SaveManager;
 
 void MainGameTest::SetUp() {
@@ -42,9 +43,8 @@ void MainGameTest::LoadMainScene() {
 void MainGameTest::AwaitArrival() {
     const auto hasArrived = [] {
         const Handle<Deepward::GameManager> game = Deepward::GameManager::Instance();
-        const auto& windows = Deepward::UIManager::Instance();
-        return game && game->IsLoaded() && !windows.TryGetView<Deepward::UITransition>() &&
-               !windows.TryGetView<Deepward::UIDark>();
+        return game && game->IsLoaded() && !IsOpen<Deepward::UITransition>() &&
+               !IsOpen<Deepward::UIDark>();
     };
     if (!driver.WaitFor(hasArrived, 10)) {
         Fail("the party has not arrived. On the screen:\n{}", ScreenText());

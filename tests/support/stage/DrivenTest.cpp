@@ -36,6 +36,10 @@ bool DrivenTest::Sees(std::string_view text) const {
     return ScreenReader().Shows(text);
 }
 
+bool DrivenTest::Shows(std::string_view what) {
+    return ScreenReader().Find(what).has_value();
+}
+
 std::string DrivenTest::TextOf(std::string_view what) const {
     const std::vector<SeenNode> nodes = ScreenReader().Nodes();
     for (auto seen = nodes.rbegin(); seen != nodes.rend(); ++seen) {
