@@ -6,6 +6,7 @@
 #include "config/IronStrengthenDBManager.h"
 #include "config/ItemDBManager.h"
 #include "config/MainRoleDBManager.h"
+#include "config/PictureUrl.h"
 #include "config/PrimaryDBManager.h"
 #include "config/RolelvDBManager.h"
 #include "config/SetSlotsDBManager.h"
@@ -33,10 +34,6 @@ std::vector<AttributeType> AsTypes(const std::vector<int>& numbers) {
         types.push_back(static_cast<AttributeType>(number));
     }
     return types;
-}
-
-std::string IconUrl(const std::string& name) {
-    return RcrsSetting::FGUI_PACKAGE_ICON_PROFIX + name;
 }
 
 std::string DisplayText(float value, int divisor) {
@@ -184,7 +181,7 @@ std::string GetArmamentDefaultLowerBoxUrl(ArmamentType type) {
 
 std::string GetArmamentStrengthenLevelUrl(int level) {
     const std::string badge = RcrsSetting::ARMAMENT_STRENGTHEN_LEVEL_URL.at(level);
-    return badge.empty() ? badge : RcrsSetting::FGUI_PACKAGE_CITY_PROFIX + badge;
+    return badge.empty() ? badge : CityPictureUrl(badge);
 }
 
 ItemDic GetStrengthenCost(int curStrengthenLevel) {

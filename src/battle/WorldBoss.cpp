@@ -5,10 +5,9 @@
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
 #include "config/ItemIds.h"
+#include "config/PictureUrl.h"
 #include "core/EventManager.h"
-#include "core/GameDefine.h"
 #include "core/MsgManager.h"
-#include "core/RcrsSetting.h"
 #include "core/Utils.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
@@ -119,7 +118,7 @@ std::string PortraitUrl(const BOSS_INFO_STRUCT& boss) {
     if (!IsPlainFileName(boss.stageImgName)) {
         return {};
     }
-    return GameDefine::RES_CDN_PATH + RcrsSetting::FOLDER_ENEMIES + boss.stageImgName + ".png";
+    return Deepward::PortraitUrl(boss.stageImgName);
 }
 
 int ChallengedMapId(const BossList& bosses, const BOSS_INFO_STRUCT& boss) {

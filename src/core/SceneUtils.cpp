@@ -1,10 +1,10 @@
 #include "core/SceneUtils.h"
 
 #include "platform/engine/Desktop.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/Templates.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
+#include "services/Utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,7 @@
 namespace Deepward::Utils {
 
 void ChangeSprite(Node& go, const Sprite& sprite) {
-    if (auto* image = dynamic_cast<Image*>(&go)) {
-        image->SetSprite(sprite);
-    }
+    ::Utils::ChangeSprite(go, sprite);
 }
 
 Handle<Node> Instantiate(const std::string& path, Handle<Node> parent) {
@@ -22,11 +20,11 @@ Handle<Node> Instantiate(const std::string& path, Handle<Node> parent) {
 }
 
 void ImageToGray(Node& button) {
-    button.SetTint(Color::FromFloats(0.4F, 0.4F, 0.4F, 0.8F));
+    ::Utils::ImageToGray(button);
 }
 
 void ImageToColored(Node& button) {
-    button.SetTint(Color::WHITE);
+    ::Utils::ImageToColored(button);
 }
 
 void FlyTo(Node& com, float lifetime, float restTime, Vec2 distance, float transparencyDuration) {

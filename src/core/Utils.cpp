@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/net/HttpDate.h"
+#include "services/Utils.h"
 
 #include <algorithm>
 #include <array>
@@ -137,7 +138,7 @@ std::string MinuteTimeToStr(int second) {
 }
 
 std::int64_t GetTimeStamp(DateTime current) {
-    return std::llrint(static_cast<double>(current.unixMilliseconds) / 1000);
+    return ::Utils::GetTimeStamp(current);
 }
 
 std::int64_t GetTimeStamp() {

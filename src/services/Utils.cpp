@@ -3,7 +3,6 @@
 #include "platform/base/Digest.h"
 #include "platform/engine/Image.h"
 #include "platform/net/HttpDate.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "services/BundleManager.h"
 
@@ -48,11 +47,11 @@ void ChangeSprite(Node& go, const Sprite& sprite) {
     }
 }
 
-void ImageToGray(Button& button) {
+void ImageToGray(Node& button) {
     button.SetTint(GRAY_TINT);
 }
 
-void ImageToColored(Button& button) {
+void ImageToColored(Node& button) {
     button.SetTint(Color::WHITE);
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-class Button;
 class Flowchart;
 class Node;
 class ScrollView;
@@ -32,8 +31,8 @@ Cell TilePositionToGrid(Cell tilePosition);
 void ChangeSprite(Node& go, const std::string& sprite, int index);
 void ChangeSprite(Node& go, const Sprite& sprite);
 /// Dims a button, which stays pressable, and undoes that.
-void ImageToGray(Button& button);
-void ImageToColored(Button& button);
+void ImageToGray(Node& button);
+void ImageToColored(Node& button);
 /// Brings the target's column to the view's left edge.
 void ScrollSnapTo(ScrollView& scrollRect, const Node& target);
 
