@@ -45,9 +45,7 @@ function(deepward_program name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-    if(TARGET content)
-        add_dependencies(${name} content)
-    endif()
+    add_dependencies(${name} content)
 endfunction()
 
 # deepward_tests(name LINKS libraries...): build/<name>-tests, made of the folder's sources.
