@@ -30,7 +30,7 @@ void Serve(const Server::ServiceOptions& options, const Server::ListenOptions& l
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Server::ServiceOptions options{.dataDir = Device::DefaultDataDir(),
                                    .contentDir = Device::ProgramDir() + "/service",
                                    .packageDir = Device::ProgramDir() + "/package"};
@@ -58,15 +58,13 @@ int main(int argc, char** argv) {
     downloadCode->add_option("uid", uid, "The account ID shown in the game's settings")->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (*downloadCode) {
-            std::cout << Server::Service::IssueDownloadCode(options.dataDir, uid) << '\n';
-        } else {
-            Serve(options, listen);
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "deepward-server: " << error.what() << '\n';
-        return 1;
+    if (*downloadCode) {
+        std::cout << Server::Service::IssueDownloadCode(options.dataDir, uid) << '\n';
+    } else {
+        Serve(options, listen);
     }
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << "deepward-server: " << error.what() << '\n';
+    return 1;
 }

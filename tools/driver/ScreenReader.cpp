@@ -20,11 +20,11 @@ bool Matches(const Node& node, std::string_view what) {
 }
 
 /// The node that a click on this one is meant for: a caption stands for its button.
-const Node& Receiver(const Node& node) {
-    for (const Node* above = &node; above != nullptr; above = above->Parent().Get()) {
+const Node* Receiver(const Node* node) {
+    for (const Node* above = node; above != nullptr; above = above->Parent().Get()) {
         if (above->IsPressable() || above->BlocksPointer()) {
-            if (above == &node || above->IsPressable() || dynamic_cast<const Button*>(above)) {
-                return *above;
+            if (above == node || above->IsPressable() || dynamic_cast<const Button*>(above)) {
+                return above;
             }
         }
     }
@@ -75,7 +75,7 @@ std::optional<ScreenReader::Target> ScreenReader::Find(std::string_view what) co
         if (!Matches(node, what)) {
             continue;
         }
-        const Node& receiver = Receiver(node);
+        const Node& receiver = *Receiver(&node);
         const Vec2 middle = (*item)->VisibleBounds().Center();
         const Handle<Node> hit = list_.HitTest(middle);
         Target target{node, (*item)->bounds, middle, hit};

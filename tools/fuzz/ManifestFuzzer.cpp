@@ -24,6 +24,6 @@ static void Fuzz(std::string_view input) {
             RequireInside(file.sha256);
         }
     } catch (const PackageError&) {
-        // The one way in which a manifest may fail.
+        // Harmless: the one way in which a manifest may fail.
     }
 }

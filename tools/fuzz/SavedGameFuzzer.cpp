@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 #include "tower/save/SaveSlots.h"
 
-#include <cstring>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -65,7 +65,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t 
     if (text.size() > capacity) {
         return count;
     }
-    std::memcpy(bytes, text.data(), text.size());
+    std::ranges::copy(text, bytes);
     return text.size();
 }
 

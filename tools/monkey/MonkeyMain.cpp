@@ -121,7 +121,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Settings settings;
     CLI::App arguments("Plays Deepward at random, after the given driver scripts.");
     arguments.add_option("--data-dir", settings.options.dataDir, "Where saves live")->required();
@@ -142,4 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "deepward-monkey: {}\n", error.what());
+    return 1;
 }

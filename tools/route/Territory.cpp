@@ -54,7 +54,7 @@ void Territory::Change(int piece, State state) {
 
 void Territory::SetWall(int cell, bool isWall) {
     if (isWall || occupants_[cell] == WALL) {
-        occupants_[cell] = isWall ? WALL : NONE;
+        occupants_[cell] = static_cast<std::int16_t>(isWall ? WALL : NONE);
         reached_[cell] = false;
         changedCells_.push_back(cell);
     }

@@ -18,7 +18,9 @@ struct Square : PathNode {
 PathGrid GridOf(const std::vector<std::string>& rows) {
     PathGrid grid;
     Square square;
-    grid.BuildGrid(std::ssize(rows[0]), std::ssize(rows), [&](Cell cell) -> const PathNode& {
+    const auto width = static_cast<int>(rows[0].size());
+    const auto height = static_cast<int>(rows.size());
+    grid.BuildGrid(width, height, [&](Cell cell) -> const PathNode& {
         square.mark = rows[cell.y][cell.x];
         square.position = cell.ToVec2() * 10;
         return square;

@@ -30,7 +30,7 @@ double Feats(const Climb& climb) {
     return Brisk(climb) + Growth(std::min(climb.blessed.ATK, 2250)) +
            Growth(std::min(climb.blessed.DEF, 2550)) +
            Growth(std::min(climb.greatestDrain, 10'000)) + (climb.batHarmless ? 100 : 0) +
-           5 * std::min(climb.harmlessKills, 100) + 100.0 * climb.tools.size();
+           5 * std::min(climb.harmlessKills, 100) + 100 * static_cast<double>(climb.tools.size());
 }
 
 double Levels(const Climb& climb) {

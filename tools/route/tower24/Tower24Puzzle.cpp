@@ -218,7 +218,7 @@ Puzzle::Outcome Tower24Puzzle::Open(int piece) {
 Puzzle::Outcome Tower24Puzzle::Talk(int piece) {
     const std::size_t circumstances =
         (commands_.IsEnoughGold() ? 1 : 0) + (commands_.IsEnoughExp() ? 2 : 0);
-    const std::size_t talk = storyFingerprint_ * facts_.size() * 4 + piece * 4 + circumstances;
+    const std::size_t talk = (storyFingerprint_ * facts_.size() + piece) * 4 + circumstances;
     if (idleTalks_.contains(talk)) {
         return Outcome::NotYet;
     }

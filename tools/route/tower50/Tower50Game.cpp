@@ -70,7 +70,8 @@ void Tower50Game::Follow(const Way& way) {
     for (const Spot step : way.steps) {
         if (watcher != nullptr) {
             const CellSet beside = CellSet(step.cell).Beside();
-            watcher->OnEnter(terrain.FindWay(ascent.spot, 1, step.floor, beside)->end, step.cell);
+            watcher->OnEnter(terrain.FindWay(ascent.spot, 1, step.floor, beside).value().end,
+                             step.cell);
         }
         StandOn(step);
         Suffer(step);

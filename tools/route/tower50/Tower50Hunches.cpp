@@ -29,8 +29,8 @@ constexpr int GRANARY_FLOOR = 27;
 constexpr int ERRANDS_PER_FLOOR = 6;
 
 template <class List>
-auto AnyOf(const List& list, Dice& dice) {
-    return list[dice() % list.size()];
+const auto& AnyOf(const List& list, Dice& dice) {
+    return *std::next(list.begin(), static_cast<std::ptrdiff_t>(dice() % list.size()));
 }
 
 bool IsTimeFor(int tool, const Ascent& ascent) {
@@ -199,9 +199,9 @@ Move Tower50Puzzle::AnyMove(Dice& dice) const {
     case 1:
         return AnyOf(obviousUses_, dice);
     case 2:
-        return AnyOf(std::next(usesByTool_.begin(), dice() % usesByTool_.size())->second, dice);
+        return AnyOf(AnyOf(usesByTool_, dice).second, dice);
     case 3:
-        return std::next(steps_.begin(), dice() % steps_.size())->second;
+        return AnyOf(steps_, dice).second;
     case 4:
         return AnyOf(people_, dice);
     default:
