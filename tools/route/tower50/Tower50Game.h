@@ -81,6 +81,8 @@ private:
     HeroStats Against(int monster) const;
     void Gain(const ItemGains& gains);
 
+    // The tools, in Tower50Tools.cpp.
+
     /// The cells that a tool would act on; none when it would do nothing.
     CellSet TargetsOf(int item, Spot spot) const;
     void Apply(int item, CellSet targets);
