@@ -53,7 +53,7 @@ TEST_F(Protocol, ServesThePackageItNamesAndThePicturesButNothingElse) {
     const Json manifest = Json::parse(client.Get("/res/manifest.json")->body);
     EXPECT_EQ(manifest["version"], versions["DefaultPackage"]);
     const auto file = manifest["files"].begin();
-    EXPECT_EQ(Digest::Sha256(client.Get("/res/" + file.key())->body), (*file)["sha256"]);
+    EXPECT_EQ((*file)["sha256"], Digest::Sha256(client.Get("/res/" + file.key())->body));
     EXPECT_EQ(client.Get("/gameres/Deepward/Enemies/bat.png")->body, "picture");
 
     for (const char* path :
