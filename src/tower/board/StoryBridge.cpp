@@ -162,14 +162,15 @@ void StoryBridge::FadeOut(const std::string& path, float seconds, bool keep) {
         return;
     }
     object->SetAlpha(1);
-    Tween::Fade(*object, 0, seconds).OnComplete({this, [this, object, path, keep] {
-                                                     if (keep) {
-                                                         SetActive(path, false);
-                                                         object->SetAlpha(1);
-                                                     } else {
-                                                         Remove(path);
-                                                     }
-                                                 }});
+    const auto finish = [this, object, path, keep] {
+        if (keep) {
+            SetActive(path, false);
+            object->SetAlpha(1);
+        } else {
+            Remove(path);
+        }
+    };
+    Tween::Fade(*object, 0, seconds).OnComplete({this, finish});
 }
 
 void StoryBridge::PlayAnimation(const std::string& animation, int col, int row) {

@@ -30,6 +30,17 @@ int SpecialCost(const MonsterPowers& powers, int heroHp) {
     return powers.magicAtk;
 }
 
+void PredictNextSaving(Forecast& forecast, const HeroStats& hero, const MonsterStats& monster,
+                       int64_t strike) {
+    const int fewerTurns = std::max(forecast.needTurn - 1, 1);
+    const int criticalAtk = CeilDivide(monster.HP + int64_t{monster.DEF} * fewerTurns, fewerTurns);
+    forecast.nextATK = std::max(criticalAtk - hero.ATK, 0);
+    if (forecast.nextATK > 0) {
+        forecast.nextTurn = forecast.needTurn - CeilDivide(monster.HP, criticalAtk - monster.DEF);
+        forecast.nextCost = Saturate(strike * forecast.nextTurn);
+    }
+}
+
 Forecast Predict(const HeroStats& hero, const MonsterStats& monster, const MonsterPowers& powers,
                  bool trueCost) {
     Forecast forecast;
@@ -39,14 +50,7 @@ Forecast Predict(const HeroStats& hero, const MonsterStats& monster, const Monst
     }
     const int64_t strike = MonsterStrike(hero, monster, powers);
     forecast.needTurn = CeilDivide(monster.HP, HeroStrike(hero, monster));
-
-    const int fewerTurns = std::max(forecast.needTurn - 1, 1);
-    const int criticalAtk = CeilDivide(monster.HP + int64_t{monster.DEF} * fewerTurns, fewerTurns);
-    forecast.nextATK = std::max(criticalAtk - hero.ATK, 0);
-    if (forecast.nextATK > 0) {
-        forecast.nextTurn = forecast.needTurn - CeilDivide(monster.HP, criticalAtk - monster.DEF);
-        forecast.nextCost = Saturate(strike * forecast.nextTurn);
-    }
+    PredictNextSaving(forecast, hero, monster, strike);
 
     const int total = Saturate(strike * (forecast.needTurn - 1) + SpecialCost(powers, hero.HP));
     if (trueCost || total < hero.HP) {

@@ -43,6 +43,9 @@ int HeroStrike(const HeroStats& hero, const MonsterStats& monster);
 int MonsterStrike(const HeroStats& hero, const MonsterStats& monster, const MonsterPowers& powers);
 int SpecialCost(const MonsterPowers& powers, int heroHp);
 
+/// Fills in the three `next` fields from `needTurn` and the monster's strike.
+void PredictNextSaving(Forecast& forecast, const HeroStats& hero, const MonsterStats& monster,
+                       int64_t strike);
 /// With `trueCost` a fight that would kill the hero still gives its cost.
 Forecast Predict(const HeroStats& hero, const MonsterStats& monster, const MonsterPowers& powers,
                  bool trueCost);

@@ -52,13 +52,7 @@ Forecast Predict(const HeroStats& hero, const MonsterStats& monster, Ashgrove_Mo
         forecast.nextTurn = 1;
         forecast.nextCost = damage;
     } else if (turns > 1) {
-        const int fewer = turns - 1;
-        const int criticalAtk = CeilDivide(monster.HP + int64_t{monster.DEF} * fewer, fewer);
-        forecast.nextATK = std::max(criticalAtk - hero.ATK, 0);
-        if (forecast.nextATK > 0) {
-            forecast.nextTurn = turns - CeilDivide(monster.HP, criticalAtk - monster.DEF);
-            forecast.nextCost = Saturate(strike * forecast.nextTurn);
-        }
+        BattleRule::PredictNextSaving(forecast, hero, monster, strike);
     }
     if (trueCost || damage < hero.HP) {
         forecast.cost = damage;
