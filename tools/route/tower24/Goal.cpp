@@ -1,6 +1,6 @@
 #include "route/tower24/Goal.h"
 
-#include "platform/base/Error.h"
+#include "route/Goals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +78,5 @@ const std::vector<Goal>& Goal::All() {
 }
 
 const Goal& Goal::Named(const std::string& name) {
-    const auto found = std::ranges::find(All(), name, &Goal::name);
-    if (found == All().end()) {
-        Fail("there is no goal '{}'", name);
-    }
-    return *found;
+    return Goals::Named(All(), name);
 }

@@ -3,6 +3,7 @@
 
 #include "route/tower24/Tower24Puzzle.h"
 
+#include "route/Ranking.h"
 #include "tower/rules/ItemId.h"
 
 #include <algorithm>
@@ -11,13 +12,11 @@ namespace {
 
 using Goods = ShopOffer::Goods;
 
-constexpr double OUT_OF_THE_QUESTION = -1;
 constexpr double TALK = 0.01;
 constexpr double FREE = 0.1;
 constexpr double BARGAIN = 0.3;
 constexpr double LAST_RESORT = 300;
 constexpr double KEY_DOORS[] = {6, 15, 20};
-/// Each reluctance is multiplied by up to this, so that no two games are alike.
 constexpr double WHIM = 2;
 /// Life is bought when there is less of it than this many times attack and defence together.
 constexpr int LOW_LIFE = 3;
@@ -25,16 +24,10 @@ constexpr int LOW_LIFE = 3;
 } // namespace
 
 Route Tower24Puzzle::Suggest(Dice& dice) const {
-    std::uniform_real_distribution<double> whim(1, WHIM);
-    std::vector<std::pair<double, Move>> ranked;
-    const auto consider = [&](Move move, double reluctance) {
-        if (reluctance >= 0) {
-            ranked.emplace_back(reluctance * whim(dice), move);
-        }
-    };
+    Ranking ranking(dice, WHIM);
     for (const int piece : territory_.Met()) {
         if (territory_.IsActive(piece)) {
-            consider(piece, Reluctance(piece));
+            ranking.Consider(piece, Reluctance(piece));
         }
     }
     const HeroStats& hero = climb_.hero;
@@ -43,12 +36,9 @@ Route Tower24Puzzle::Suggest(Dice& dice) const {
         fancy = Goods::HP;
     }
     for (int index = 0; index < std::ssize(purchases_); ++index) {
-        consider(PieceCount() + index, Reluctance(purchases_[index], fancy));
+        ranking.Consider(PieceCount() + index, Reluctance(purchases_[index], fancy));
     }
-    std::ranges::sort(ranked);
-    Route moves(ranked.size());
-    std::ranges::transform(ranked, moves.begin(), &std::pair<double, Move>::second);
-    return moves;
+    return ranking.Moves();
 }
 
 double Tower24Puzzle::Reluctance(int piece) const {
@@ -57,7 +47,7 @@ double Tower24Puzzle::Reluctance(int piece) const {
     case Piece::Kind::Monster: {
         const int cost = CostOf(piece);
         if (cost < 0) {
-            return OUT_OF_THE_QUESTION;
+            return Ranking::OUT_OF_THE_QUESTION;
         }
         const bool endsGame = map_.Pieces()[piece].spot.floor == CELLAR;
         return endsGame ? LAST_RESORT : FREE + 100.0 * cost / climb_.hero.HP;
@@ -77,14 +67,15 @@ double Tower24Puzzle::Reluctance(const Purchase& purchase, Goods fancy) const {
     // Shops 1 and 3 each have a better one, the next by number.
     const bool isOutdone = purchase.shop % 2 == 1 && keepers_[purchase.shop + 1] != TowerMap::NONE;
     if (!purchase.spendsAll || isOutdone || Affordable(purchase) == 0) {
-        return OUT_OF_THE_QUESTION;
+        return Ranking::OUT_OF_THE_QUESTION;
     }
     const Goods goods = purchase.Offer().type;
     if (goods == Goods::Gold) {
         return 2 * WHIM * LAST_RESORT;
     }
-    return goods == fancy || (goods == Goods::Level && fancy == Goods::HP) ? BARGAIN
-                                                                           : OUT_OF_THE_QUESTION;
+    return goods == fancy || (goods == Goods::Level && fancy == Goods::HP)
+               ? BARGAIN
+               : Ranking::OUT_OF_THE_QUESTION;
 }
 
 Move Tower24Puzzle::AnyMove(Dice& dice) const {

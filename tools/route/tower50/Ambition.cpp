@@ -1,6 +1,6 @@
 #include "route/tower50/Ambition.h"
 
-#include "platform/base/Error.h"
+#include "route/Goals.h"
 #include "tower50/rules/Ashgrove_Score.h"
 
 #include <algorithm>
@@ -183,9 +183,5 @@ const std::vector<Ambition>& Ambition::All() {
 }
 
 const Ambition& Ambition::Named(const std::string& name) {
-    const auto found = std::ranges::find(All(), name, &Ambition::name);
-    if (found == All().end()) {
-        Fail("there is no goal '{}'", name);
-    }
-    return *found;
+    return Goals::Named(All(), name);
 }

@@ -3,6 +3,8 @@
 
 #include "route/tower50/Tower50Puzzle.h"
 
+#include "route/Ranking.h"
+
 #include <algorithm>
 #include <queue>
 #include <set>
@@ -12,7 +14,6 @@ namespace {
 using namespace Ashgrove_ItemId;
 using Kind = Piece::Kind;
 
-constexpr double OUT_OF_THE_QUESTION = -1;
 constexpr double FREE = 1;
 constexpr double STARTLE = 60;
 constexpr double TRAP = 150;
@@ -21,7 +22,6 @@ constexpr double KEY_DOORS[] = {70, 120, 150};
 /// What it is to need a loan, and to leave a floor that the hero cannot come back to.
 constexpr double LOAN = 5;
 constexpr double NO_RETURN = 1000;
-/// Each reluctance is multiplied by up to this, so that no two games are alike.
 constexpr double WHIM = 1.5;
 
 constexpr int DRAWERS_FLOOR = 42;
@@ -115,14 +115,13 @@ bool Tower50Puzzle::IsObviousUse(const Deed& use) const {
 Route Tower50Puzzle::Suggest(Dice& dice) const {
     const Terrain& terrain = game.terrain;
     const Spot hero = game.ascent.spot;
-    std::uniform_real_distribution<double> whim(1, WHIM);
-    std::vector<std::pair<double, Move>> ranked;
+    Ranking ranking(dice, WHIM);
     const auto consider = [&](Move move, int floor, double reluctance) {
         const bool leaves = hero.floor == Blueprint::UNLISTED && floor != hero.floor;
         // The princess warns against going down the well too soon.
         const bool isTooSoon = floor < 0 && game.ascent.highestFloor < Blueprint::TOP - 1;
-        if (reluctance >= 0 && !isTooSoon) {
-            ranked.emplace_back(reluctance * whim(dice) * (leaves ? NO_RETURN : 1), move);
+        if (!isTooSoon) {
+            ranking.Consider(move, reluctance * (leaves ? NO_RETURN : 1));
         }
     };
     for (int number = Blueprint::LOWEST; number <= Blueprint::TOP; ++number) {
@@ -154,10 +153,7 @@ Route Tower50Puzzle::Suggest(Dice& dice) const {
     if (!isOutdone && deed.offer != Tower50Game::LIFE) {
         consider(purchase, terrain.SpotOf(game.AltarPiece(deed.what)).floor, FREE);
     }
-    std::ranges::sort(ranked);
-    Route moves(ranked.size());
-    std::ranges::transform(ranked, moves.begin(), &std::pair<double, Move>::second);
-    return moves;
+    return ranking.Moves();
 }
 
 double Tower50Puzzle::Reluctance(int piece) const {
@@ -168,10 +164,11 @@ double Tower50Puzzle::Reluctance(int piece) const {
     case Kind::Monster: {
         const int cost = game.CostOf(piece);
         if (game.terrain.SpotOf(piece).floor == Blueprint::TOP) {
-            return cost < 0 ? OUT_OF_THE_QUESTION : LAST_RESORT;
+            return cost < 0 ? Ranking::OUT_OF_THE_QUESTION : LAST_RESORT;
         }
         const double reluctance = FREE + 100.0 * cost / (ascent.hero.ATK + ascent.hero.DEF);
-        return cost < 0 ? OUT_OF_THE_QUESTION : reluctance * (cost < ascent.hero.HP ? 1 : LOAN);
+        return cost < 0 ? Ranking::OUT_OF_THE_QUESTION
+                        : reluctance * (cost < ascent.hero.HP ? 1 : LOAN);
     }
     case Kind::Door:
         return facts.id == 0
@@ -179,7 +176,7 @@ double Tower50Puzzle::Reluctance(int piece) const {
                    : KEY_DOORS[facts.id - YELLOW_KEY] * (ascent.Count(facts.id) > 0 ? 1 : LOAN);
     case Kind::Npc:
         if (name == "NPC_Floor12_30002") {
-            return ascent.Count(YELLOW_KEY) == 0 ? 2 * KEY_DOORS[0] : OUT_OF_THE_QUESTION;
+            return ascent.Count(YELLOW_KEY) == 0 ? 2 * KEY_DOORS[0] : Ranking::OUT_OF_THE_QUESTION;
         }
         if (name == "NPC_Floor2_Appraiser") {
             return ascent.highestFloor == Blueprint::TOP ? LAST_RESORT / 2 : NO_RETURN * LOAN;

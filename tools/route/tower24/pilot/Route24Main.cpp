@@ -1,3 +1,4 @@
+#include "route/Goals.h"
 #include "route/RouteRequest.h"
 #include "route/script/Recording.h"
 #include "route/tower24/pilot/Tower24Pilot.h"
@@ -43,9 +44,6 @@ bool Find(const RouteRequest& request) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> goals;
-    for (const Goal& goal : Goal::All()) {
-        goals.push_back(goal.name);
-    }
+    const std::vector<std::string> goals = Goals::Names(Goal::All());
     return RouteRequest().Serve(argc, argv, "Finds a way through the 24-floor tower.", goals, Find);
 }

@@ -1,3 +1,4 @@
+#include "route/Goals.h"
 #include "route/RouteRequest.h"
 #include "route/script/Recording.h"
 #include "route/tower50/Tower50Report.h"
@@ -22,10 +23,7 @@ bool Find(const RouteRequest& request) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> goals;
-    for (const Ambition& ambition : Ambition::All()) {
-        goals.push_back(ambition.name);
-    }
+    const std::vector<std::string> goals = Goals::Names(Ambition::All());
     return RouteRequest{.search = SEARCH}.Serve(
         argc, argv, "Finds a way through the 50-floor tower.", goals, Find);
 }
