@@ -26,9 +26,8 @@ void UITips::Show(const std::string& content, float timeout, bool important) {
     if (tipsText->Size().x > MAX_TEXT_WIDTH) {
         tipsText->SetWidth(MAX_TEXT_WIDTH);
     }
-    Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete({this, [this] {
-                                                                                GetNode().Destroy();
-                                                                            }});
+    const Action vanish{this, [this] { GetNode().Destroy(); }};
+    Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete(vanish);
 }
 
 void UITips::Move(int targetPos) {

@@ -171,9 +171,8 @@ private:
             Fail("choose takes 1 to {} choices", StoryStage::MAX_CHOICES);
         }
         Run& run = CurrentRun();
-        story_.stage_.Choose(run.lastLine, choices, {&run, [&story = story_, &run](int choice) {
-                                                         story.Resume(run, choice + 1);
-                                                     }});
+        const auto resume = [&story = story_, &run](int choice) { story.Resume(run, choice + 1); };
+        story_.stage_.Choose(run.lastLine, choices, {&run, resume});
         return lua_yield(lua_, 0);
     }
 

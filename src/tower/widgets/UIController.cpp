@@ -14,10 +14,11 @@ void UIController::Awake() {
 
 void UIController::BindArrow(std::string_view name, Vec2 direction, Neighbour neighbour) {
     Button& arrow = Get<Button>(name);
-    arrow.GetComponent<ButtonLongPress>()->callback = {this, [this, direction] {
-                                                           checkTime = 0;
-                                                           direction_ = direction;
-                                                       }};
+    const auto hold = [this, direction] {
+        checkTime = 0;
+        direction_ = direction;
+    };
+    arrow.GetComponent<ButtonLongPress>()->callback = {this, hold};
     arrow.OnClick().Add(this, [this, neighbour] {
         const Handle<Button> selected = SelectedElsewhere();
         if (selected && selected->neighbours.*neighbour) {

@@ -31,14 +31,16 @@ void UICarryBag::Awake(Handle<Node> go) {
     CountText::Show(*bagCom->carryText, bag.CarryInfo());
     bagCom->teamText->SetVar("limit", bag.TeamLimit()).FlushVars();
     for (const int itemId : bag.SortedItems()) {
-        AddCell(*bagCom->carryList, itemId, {this, [this, itemId] {
-                                                 BagManager::Instance().TrySub(itemId, true, 1);
-                                                 RefreshItem(itemId);
-                                             }});
-        AddCell(*bagCom->storeList, itemId, {this, [this, itemId] {
-                                                 BagManager::Instance().TryAdd(itemId, true, 1);
-                                                 RefreshItem(itemId);
-                                             }});
+        const auto unpack = [this, itemId] {
+            BagManager::Instance().TrySub(itemId, true, 1);
+            RefreshItem(itemId);
+        };
+        AddCell(*bagCom->carryList, itemId, {this, unpack});
+        const auto pack = [this, itemId] {
+            BagManager::Instance().TryAdd(itemId, true, 1);
+            RefreshItem(itemId);
+        };
+        AddCell(*bagCom->storeList, itemId, {this, pack});
         RefreshItem(itemId);
     }
     bagCom->closeBtn->OnClick().Add(this, &UICarryBag::Close);
