@@ -6,6 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+
+constexpr const char* UNREADABLE_REPLY = "服务器异常, 请稍后重试";
+
+} // namespace
+
 void ServiceClient::ReportAdStart(const AdReport& report) const {
     ServiceForm form;
     form.WithLogin().WithOpenId().WithDevice();
@@ -61,9 +67,15 @@ void ServiceClient::StoreADShow(int store_id, int gem, const Action& callback) c
 void ServiceClient::Call(const Operation& operation,
                          std::function<void(const Json&)> onSuccess) const {
     const auto onReply = [client = *this, operation, onSuccess](const std::string& text) {
-        if (!client.Receive(operation, text, onSuccess)) {
-            operation.onFailure();
+        try {
+            if (client.Receive(operation, text, onSuccess)) {
+                return;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("[{}] {}", operation.path, error.what());
+            client.family_.ShowTips(UNREADABLE_REPLY);
         }
+        operation.onFailure();
     };
     const auto onError = [&family = family_, operation](const HttpResponse& response) {
         HttpHelper::ReportFailure(family, operation.path, response);
@@ -89,11 +101,7 @@ bool ServiceClient::Receive(const Operation& operation, const std::string& text,
         family_.Alert(operation.emptyReplyAlert);
         return false;
     }
-    Json reply;
-    Log::Guard(operation.path, [&] { reply = ServiceReply::Parse(text); });
-    if (reply.is_null()) {
-        return false;
-    }
+    const Json reply = ServiceReply::Parse(text);
     if (ServiceReply::IsRefusal(reply)) {
         if (operation.refusal == Refusal::Tip) {
             family_.ShowTips(ServiceReply::Message(reply));

@@ -4,11 +4,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cmath>
+
 namespace ServiceReply {
+namespace {
+
+constexpr int MAX_DEPTH = 64;
+
+/// Copying JSON recurses, and reading a huge fraction as an int is undefined.
+bool RefuseExcess(int depth, Json::parse_event_t, Json& value) {
+    if (depth > MAX_DEPTH ||
+        (value.is_number_float() && std::abs(value.get<double>()) >= INT_MAX)) {
+        Fail("the service's reply is nested too deeply or holds a number out of range");
+    }
+    return true;
+}
+
+} // namespace
 
 Json Parse(const std::string& text) {
     // The parser's own error would quote the text, which may hold a credential.
-    Json reply = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json reply = Json::parse(text, RefuseExcess, /*allow_exceptions=*/false);
     if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_number_integer()) {
         Fail("the service's reply is not an object with a \"code\"");
     }

@@ -86,6 +86,31 @@ TEST_F(ProtocolTest, BossReportThatGetsNoAnswerCallsBackFalse) {
     EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
+TEST_F(ProtocolTest, NonsenseGivesATipClosesTheSpinnerAndReleasesTheCaller) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::vector<std::string> replies = {"",
+                                              "<html>",
+                                              "{}",
+                                              R"({"code": 1, "msg": 7})",
+                                              R"({"code": 0, "GEM": "many"})",
+                                              R"({"code": 0, "GEM": 1e30})",
+                                              R"({"code": 0, "x": )" + deep + "}"};
+    std::string seen;
+    MainGameHooks::Instance().showTip = {Unowned, [&](const std::string& text) { seen += text; }};
+    MainGameHooks::Instance().closeLoading = {Unowned, [&] { seen += "closed, "; }};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        seen.clear();
+        AnswerWith(200, reply);
+        Deepward::SelfSDK::Instance().WorldBossCombat(
+            1, "key", 10, false, "",
+            {Unowned, [&](bool counted) { seen += counted ? ", counted" : ", released"; }});
+        ErrorsOf("wait 0.05");
+        EXPECT_EQ(seen, "closed, 服务器异常, 请稍后重试, released");
+        EXPECT_EQ(Data().GEM, 0);
+    }
+}
+
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {
     LogIn();
     ServiceSettings::Instance().towerAppKey = "wrongkey";
