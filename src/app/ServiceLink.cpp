@@ -23,6 +23,7 @@ void Use(std::string url, const Server::AppKeys& keys) {
 
 ServiceLink::ServiceLink(std::string url, std::optional<std::uint32_t> seed) {
     const std::string contentDir = Device::ProgramDir() + "/service";
+    ServiceSettings::Instance().isShared = !url.empty();
     if (url.empty()) {
         // Without a service, boot shows its failure screen, from which the towers can be played.
         Log::Guard("Service", [&] {

@@ -14,8 +14,7 @@ void ConfigRequest::DoInit(const Callback<Json>& callback) const {
     const GlobalData& data = GlobalData::Instance();
     ServiceForm form;
     form.WithLogin().WithOpenId().WithDevice().Set("platform", data.platform);
-    form.Set("platform_openid", data.platform_openid);
-    form.Set("platform_unionid", data.platform_unionid);
+    form.WithPlatformIds(data.platform_openid, data.platform_unionid);
     const auto onReply = [request = *this, callback](const std::string& text) {
         Log::Guard("InitConfigs", [&] { request.Receive(text, callback); });
     };

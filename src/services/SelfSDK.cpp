@@ -31,8 +31,7 @@ void SelfSDK::GetResVersion(const std::string& resVersion,
 void SelfSDK::Login(const PlatformLogin& login, const Callback<std::string>& callback) {
     ServiceForm form;
     form.WithDevice().Set("platform", login.platform).Set("extra_info", login.extra_info);
-    form.Set("platform_openid", login.platform_openid);
-    form.Set("platform_unionid", login.platform_unionid);
+    form.WithPlatformIds(login.platform_openid, login.platform_unionid);
     form.Set("name", login.login_name).Set("icon", login.icon);
     callback("登录中..");
     HttpHelper::Request(
@@ -73,7 +72,7 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
                             const Action& callback) const {
     ServiceForm form;
     form.WithLogin().WithOpenId().WithDevice().Set("platform", platform).Set("extra", extra);
-    form.Set("platform_openid", platform_openid).Set("platform_unionid", platform_unionid);
+    form.WithPlatformIds(platform_openid, platform_unionid);
     Call({.path = "/api/app/accountDelete",
           .form = form,
           .busy = true,

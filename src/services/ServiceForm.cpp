@@ -1,6 +1,7 @@
 #include "services/ServiceForm.h"
 
 #include "platform/base/Device.h"
+#include "platform/base/Digest.h"
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
@@ -11,6 +12,11 @@
 namespace {
 
 constexpr const char* SYSTEM_NAME = "Linux";
+
+std::string IdForService(const std::string& id) {
+    const ServiceSettings& settings = ServiceSettings::Instance();
+    return settings.isShared && !id.empty() ? Digest::Sha256(settings.url + " " + id) : id;
+}
 
 } // namespace
 
@@ -47,6 +53,11 @@ ServiceForm& ServiceForm::WithOpenId() {
 
 ServiceForm& ServiceForm::WithDevice() {
     return Set("device_id", Device::Id()).Set("device_type", Device::Model());
+}
+
+ServiceForm& ServiceForm::WithPlatformIds(const std::string& openId, const std::string& unionId) {
+    Set("platform_openid", IdForService(openId));
+    return Set("platform_unionid", IdForService(unionId));
 }
 
 std::vector<HttpField> ServiceForm::CommonFields(int appId) {

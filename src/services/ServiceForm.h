@@ -29,6 +29,9 @@ public:
     ServiceForm& WithOpenId();
     /// Adds "device_id" and "device_type".
     ServiceForm& WithDevice();
+    /// Adds "platform_openid" and "platform_unionid". They are all that a login takes, so a shared
+    /// server gets ids derived for its address, which open no account on another.
+    ServiceForm& WithPlatformIds(const std::string& openId, const std::string& unionId);
 
     /// The parts of the request: the upload, the form with the common fields, and the signature.
     /// Throws when the form holds "_ts" or the file to upload cannot be read.

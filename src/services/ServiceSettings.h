@@ -13,6 +13,8 @@ struct ServiceSettings : SingletonTemplate<ServiceSettings> {
 
     /// Without a slash at the end.
     std::string url;
+    /// False for the embedded service, whose address changes with every start.
+    bool isShared = false;
     std::string towerAppKey;
     std::string mainAppKey;
 

@@ -111,6 +111,20 @@ TEST_F(ProtocolTest, NonsenseGivesATipClosesTheSpinnerAndReleasesTheCaller) {
     }
 }
 
+TEST_F(ProtocolTest, EachSharedServerGetsAPlatformIdOfItsOwn) {
+    const auto idSentTo = [](const std::string& url) {
+        ServiceSettings::Instance().url = url;
+        const auto parts = ServiceForm().WithPlatformIds("secret", "").CreatePostData(1003, "K");
+        return std::ranges::find(parts, "platform_openid", &HttpField::name)->value;
+    };
+    EXPECT_EQ(idSentTo("http://127.0.0.1:1"), idSentTo("http://127.0.0.1:2"));
+
+    ServiceSettings::Instance().isShared = true;
+    EXPECT_EQ(idSentTo("https://one.example"), idSentTo("https://one.example"));
+    EXPECT_NE(idSentTo("https://one.example"), idSentTo("https://two.example"));
+    EXPECT_THAT(idSentTo("https://one.example"), testing::Not(HasSubstr("secret")));
+}
+
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {
     LogIn();
     ServiceSettings::Instance().towerAppKey = "wrongkey";
