@@ -74,7 +74,19 @@ private:
             for (const auto& transfer : transfers_) {
                 if (transfer->Owns(ended.easy_handle)) {
                     transfer->Finish(ended.data.result);
+                    if (transfer->IsInOrder() && ended.data.result == CURLE_OPERATION_TIMEDOUT) {
+                        TimeOutWaitingLine();
+                    }
                 }
+            }
+        }
+    }
+
+    /// Else each would wait its own full time for a silent server, one after the other.
+    void TimeOutWaitingLine() {
+        for (const auto& transfer : transfers_) {
+            if (transfer->IsInOrder() && transfer->IsWaiting()) {
+                transfer->Finish(CURLE_OPERATION_TIMEDOUT);
             }
         }
     }

@@ -27,7 +27,8 @@ struct HttpRequest {
     double timeout = 60;
     /// A longer reply aborts the transfer.
     std::int64_t maxBodySize = 64 * 1024 * 1024;
-    /// Such a request starts only when every earlier one with this flag has been answered.
+    /// Such a request starts only when every earlier one with this flag has been answered. When
+    /// one of those times out, so does this one, unsent.
     bool inOrder = false;
     /// Told how many bytes of the reply have arrived, at most once a frame.
     std::function<void(std::int64_t bytes)> onProgress = {};

@@ -81,6 +81,20 @@ TEST_F(HttpTest, OrderedRequestsWaitForEachOtherAndOutliveAThrowingHandler) {
     EXPECT_EQ(errors.Take().size(), 2U);
 }
 
+TEST_F(HttpTest, RequestsInLineBehindOneThatTimesOutAreGivenUpUnsent) {
+    std::vector<bool> answered;
+    const auto note = [&](const HttpResponse& reply) { answered.push_back(reply.IsFinished()); };
+    HttpRequest inLine = Echo({});
+    inLine.inOrder = true;
+    Http::Send({.url = server.Url("/slow"), .timeout = 0.01, .inOrder = true}, note);
+    Http::Send(inLine, note);
+    Http::Send(Echo({}), note);
+    RunTimers(Time::DELTA);
+    Http::Send(inLine, note);
+    RunTimers(Time::DELTA);
+    EXPECT_THAT(answered, ElementsAre(false, false, true, true));
+}
+
 TEST(HttpDateTest, ReadsZonesAndGivesZeroForGarbage) {
     EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
     EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 16:49:37 GMT+08:00"), 784111777);
