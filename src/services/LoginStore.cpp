@@ -1,8 +1,10 @@
 #include "services/LoginStore.h"
 
+#include "platform/base/Digest.h"
 #include "platform/storage/SaveFile.h"
 #include "services/AdSDKManager.h"
 #include "services/GlobalData.h"
+#include "services/ServiceSettings.h"
 
 #include <array>
 
@@ -12,6 +14,7 @@ namespace {
 constexpr const char* LOGIN_FILE = "LoginInfo";
 constexpr const char* CONFIG_FILE = "Config";
 constexpr const char* VIDEO_KEY = "videoId";
+constexpr std::size_t ADDRESS_DIGITS = 32;
 
 struct TextField {
     const char* key;
@@ -32,6 +35,14 @@ constexpr std::array TEXT_FIELDS{
     TextField{"idCardName", &GlobalData::idCardName, true},
 };
 
+/// One for each service, so that none is sent the login or the ID card that another was given.
+SaveFile LoginFile() {
+    const ServiceSettings& service = ServiceSettings::Instance();
+    const std::string suffix =
+        service.isShared ? "-" + Digest::Sha256(service.url).substr(0, ADDRESS_DIGITS) : "";
+    return SaveFile(LOGIN_FILE + suffix);
+}
+
 void TakePlacement(const SaveData& stored) {
     std::string& placement = AdSDKManager::Instance().AD_VIDEO;
     placement = stored.Get(VIDEO_KEY, placement);
@@ -41,7 +52,7 @@ void TakePlacement(const SaveData& stored) {
 
 void SaveLoginInfo() {
     const GlobalData& data = GlobalData::Instance();
-    const SaveFile file(LOGIN_FILE);
+    const SaveFile file = LoginFile();
     SaveData stored = file.ReadOrSetAside();
     stored.Set("uid", data.uid);
     for (const TextField& field : TEXT_FIELDS) {
@@ -56,7 +67,7 @@ void SaveLoginInfo() {
 
 void LoadLoginInfo() {
     GlobalData& data = GlobalData::Instance();
-    const SaveData stored = SaveFile(LOGIN_FILE).ReadOrSetAside();
+    const SaveData stored = LoginFile().ReadOrSetAside();
     data.uid = stored.Get("uid", 0);
     for (const TextField& field : TEXT_FIELDS) {
         data.*field.member = stored.GetProtected(field.key);

@@ -1,7 +1,8 @@
 #pragma once
 
 /// The files "LoginInfo" and "Config": what must survive a restart outside any game's save. The
-/// credential and the identity data are stored protected. A failed write throws SaveError.
+/// credential and the identity data are stored protected. Each shared server has a login file of
+/// its own. A failed write throws SaveError.
 namespace LoginStore {
 
 /// Between the file and GlobalData.

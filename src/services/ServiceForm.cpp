@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* SYSTEM_NAME = "Linux";
 
+/// A shared server gets an id derived for its address, which is of no use on another.
 std::string IdForService(const std::string& id) {
     const ServiceSettings& settings = ServiceSettings::Instance();
     return settings.isShared && !id.empty() ? Digest::Sha256(settings.url + " " + id) : id;
@@ -44,7 +45,7 @@ ServiceForm& ServiceForm::SetBytes(const std::string& key, const std::string& by
 
 ServiceForm& ServiceForm::WithLogin() {
     const GlobalData& data = GlobalData::Instance();
-    return Set("uid", data.uid).Set("sid", data.sid).Set("device_id", Device::Id());
+    return Set("uid", data.uid).Set("sid", data.sid).Set("device_id", DeviceId());
 }
 
 ServiceForm& ServiceForm::WithOpenId() {
@@ -52,12 +53,16 @@ ServiceForm& ServiceForm::WithOpenId() {
 }
 
 ServiceForm& ServiceForm::WithDevice() {
-    return Set("device_id", Device::Id()).Set("device_type", Device::Model());
+    return Set("device_id", DeviceId()).Set("device_type", Device::Model());
 }
 
 ServiceForm& ServiceForm::WithPlatformIds(const std::string& openId, const std::string& unionId) {
     Set("platform_openid", IdForService(openId));
     return Set("platform_unionid", IdForService(unionId));
+}
+
+std::string ServiceForm::DeviceId() {
+    return IdForService(Device::Id());
 }
 
 std::vector<HttpField> ServiceForm::CommonFields(int appId) {

@@ -33,6 +33,9 @@ public:
     /// server gets ids derived for its address, which open no account on another.
     ServiceForm& WithPlatformIds(const std::string& openId, const std::string& unionId);
 
+    /// The device's id as this service knows it.
+    static std::string DeviceId();
+
     /// The parts of the request: the upload, the form with the common fields, and the signature.
     /// Throws when the form holds "_ts" or the file to upload cannot be read.
     std::vector<HttpField> CreatePostData(int appId, const std::string& appKey) const;

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "loopback/LoopbackServer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Stage.h"
@@ -35,6 +36,33 @@ TEST_F(LoginTest, RestartKeepsTheAccountAndNoSecretIsInTheClear) {
     for (const std::string& secret : secrets) {
         EXPECT_THAT(readable, Not(HasSubstr(secret)));
     }
+}
+
+TEST_F(LoginTest, ALoginIsKeptForItsOwnServerAndSentToNoOther) {
+    LogIn();
+    const std::vector<std::string> secrets{Data().sid, Data().openid, Data().platform_openid,
+                                           Device::Id()};
+    std::string heard;
+    {
+        LoopbackServer stranger;
+        stranger.Routes().Post(".*", [&heard](const httplib::Request& request, auto& response) {
+            heard += request.path + "?" + request.body + "\n";
+            response.body = R"({"code": 0, "uid": 7, "openid": "o", "sid": "s", "configs": {},
+                                "freeGEM": 0})";
+        });
+        options.serviceUrl = stranger.Url();
+        RestartToMenu();
+        Play("until 你还没有登录\npress QQLoginButton\nuntil 你已经使用");
+        Close();
+    }
+    EXPECT_THAT(heard, HasSubstr("/api/app/login"));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(heard, Not(HasSubstr(secret)));
+    }
+
+    options.serviceUrl.clear();
+    RestartToMenu();
+    EXPECT_EQ(Data().sid, secrets.front());
 }
 
 TEST_F(LoginTest, LogoutLastsAndLoggingInAgainFindsTheSameGems) {
