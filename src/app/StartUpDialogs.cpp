@@ -13,6 +13,8 @@
 namespace Deepward::StartUpDialogs {
 namespace {
 
+void AskToUpload(const std::string& errorMsg);
+
 void QuitGame() {
     Log::Info("Quit Game");
     FrameLoop::Quit();
@@ -28,8 +30,18 @@ void Upload(const std::string& errorMsg) {
         UIManager::Instance().Alert("没有可以上传的存档", {Unowned, QuitGame});
         return;
     }
+    // There is nothing else on the screen, so a failure brings the question back.
     SelfSDK::Instance().UploadSaveFile(saves.GetPath(SaveManager::AUTO_SAVE_NAME), errorMsg,
-                                       {Unowned, ThankForUpload});
+                                       {Unowned, ThankForUpload},
+                                       {Unowned, [errorMsg] { AskToUpload(errorMsg); }});
+}
+
+void AskToUpload(const std::string& errorMsg) {
+    UIManager::Instance().LongConfirm(
+        fmt::format("存档加载失败，请不要做操作，并退出游戏，然后报告群管理员。QQ群：{}"
+                    "。点击【确认】上传存档",
+                    GameDefine::SUPPORT_GROUP_NUMBER),
+        {Unowned, [errorMsg] { Upload(errorMsg); }}, {Unowned, QuitGame});
 }
 
 } // namespace
@@ -44,14 +56,9 @@ void RefuseNewerSave(const std::string& saveVersion, const std::string& appVersi
 }
 
 void OfferUpload(const std::string& errorMsg) {
-    UIManager& windows = UIManager::Instance();
     // A refused or failed upload is reported by a tip.
-    windows.ShowView<UITip>(LayerEnum::Tips);
-    windows.LongConfirm(
-        fmt::format("存档加载失败，请不要做操作，并退出游戏，然后报告群管理员。QQ群：{}"
-                    "。点击【确认】上传存档",
-                    GameDefine::SUPPORT_GROUP_NUMBER),
-        {Unowned, [errorMsg] { Upload(errorMsg); }}, {Unowned, QuitGame});
+    UIManager::Instance().ShowView<UITip>(LayerEnum::Tips);
+    AskToUpload(errorMsg);
 }
 
 void ReportNoServer() {

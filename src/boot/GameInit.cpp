@@ -85,7 +85,7 @@ void GameInit::OnVersion(bool success, const std::string& text) {
 }
 
 std::optional<std::string> GameInit::ReadVersionReply(const std::string& text) {
-    const Json reply = Json::parse(text);
+    const Json reply = ServiceReply::ParseObject(text);
     const Json versions = reply.value("versions", Json::object());
     if (!versions.is_object()) {
         Fail("\"versions\" is not an object");

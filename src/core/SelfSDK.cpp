@@ -43,7 +43,7 @@ void SelfSDK::SetRoleName(const std::string& roleName, int useGEM, const Action&
           .busy = true,
           .takesGems = true},
          [callback](const Json& reply) {
-             GlobalData::Instance().roleName = reply.value("rolename", "");
+             GlobalData::Instance().roleName = reply.at("rolename").get<std::string>();
              callback();
          });
 }
@@ -89,10 +89,14 @@ void SelfSDK::WorldBossGetReward(int boss_config_id, const std::string& boss_key
 }
 
 void SelfSDK::UploadSaveFile(const std::string& file, const std::string& errorMsg,
-                             const Action& callback) const {
+                             const Action& callback, const Action& onFailure) const {
     ServiceForm form;
     form.WithLogin().Set(ServiceForm::UPLOAD_FILE, file).Set("errorMsg", errorMsg);
-    Call({.path = "/api/uploadSave", .form = form, .logName = "UploadSaveFile", .busy = true},
+    Call({.path = "/api/uploadSave",
+          .form = form,
+          .logName = "UploadSaveFile",
+          .busy = true,
+          .onFailure = onFailure},
          IgnoringReply(callback));
 }
 

@@ -29,7 +29,7 @@ public:
 
     /// Sends the save file at a path, which failed to load. Throws when it cannot be read.
     void UploadSaveFile(const std::string& file, const std::string& errorMsg,
-                        const Action& callback) const;
+                        const Action& callback, const Action& onFailure) const;
     void CloudSaveGet(int limit, const ReplyCallback& callback) const;
     void CloudSaveUpload(const std::string& file, const std::string& saveData, int level,
                          const std::string& metadata, const Action& callback) const;

@@ -11,7 +11,6 @@ namespace HttpHelper {
 namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
-constexpr double TIMEOUT = 30;
 
 } // namespace
 
@@ -21,7 +20,7 @@ HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
             .method = HttpMethod::Post,
             .fields = std::move(fields),
             .connectTimeout = CONNECT_TIMEOUT,
-            .timeout = TIMEOUT,
+            .timeout = ServiceSettings::Instance().timeout,
             // A configuration that overtook a later login would wipe it. The clock's poll changes
             // no account, and must not pile up in front of requests that do.
             .inOrder = path.starts_with("/api/")};

@@ -16,15 +16,17 @@ void ConfigRequest::DoInit(const Callback<Json>& callback) const {
     form.WithLogin().WithOpenId().WithDevice().Set("platform", data.platform);
     form.WithPlatformIds(data.platform_openid, data.platform_unionid);
     const auto onReply = [request = *this, callback](const std::string& text) {
-        Log::Guard("InitConfigs", [&] { request.Receive(text, callback); });
+        try {
+            request.Receive(text, callback);
+        } catch (const std::exception& error) {
+            Log::Error("[InitConfigs] {}", error.what());
+            request.family_.ShowTips(ServiceReply::UNUSABLE);
+        }
     };
     HttpHelper::Request(family_, "/api/app/init", MethodType::POST, form, {Unowned, onReply});
 }
 
 void ConfigRequest::Receive(const std::string& text, const Callback<Json>& callback) const {
-    if (text.empty()) {
-        return;
-    }
     Log::Info("[initConfigs] {}", text);
     const Json reply = ServiceReply::Parse(text);
     if (ServiceReply::IsRefusal(reply)) {

@@ -11,12 +11,18 @@
 #include <nlohmann/json.hpp>
 
 namespace Runekeep {
+namespace {
+
+constexpr const char* LOGIN_PATH = "/api/app/login";
+constexpr const char* LOGIN_UNANSWERED = "登录失败，请重试";
+
+} // namespace
 
 void SelfSDK::GetResVersion(const std::string& resVersion,
                             const Callback<bool, std::string>& callback) const {
     Log::Info("GetResVersion, device_id: {}", Device::Id());
     std::vector<HttpField> fields = ServiceForm::CommonFields(ServiceSettings::TOWER_APP_ID);
-    fields.insert(fields.end() - 1, {"device_id", Device::Id()});
+    fields.insert(fields.end() - 1, {"device_id", ServiceForm::DeviceId()});
     fields.push_back({"resVersion", resVersion});
     Http::Send(HttpHelper::Post("/api/resVersion", fields), [callback](const HttpResponse& reply) {
         if (reply.IsSuccess()) {
@@ -34,19 +40,23 @@ void SelfSDK::Login(const PlatformLogin& login, const Callback<std::string>& cal
     form.WithPlatformIds(login.platform_openid, login.platform_unionid);
     form.Set("name", login.login_name).Set("icon", login.icon);
     callback("登录中..");
-    HttpHelper::Request(
-        GameFamily::Towers(), "/api/app/login", MethodType::POST, form,
-        {this, [=](const std::string& text) { callback(AcceptLogin(login, text)); }});
+    const auto onReply = [=](const std::string& text) { callback(AcceptLogin(login, text)); };
+    const auto onError = [callback](const HttpResponse& response) {
+        HttpHelper::ReportFailure(GameFamily::Towers(), LOGIN_PATH, response);
+        callback(LOGIN_UNANSWERED);
+    };
+    HttpHelper::Request(GameFamily::Towers(), LOGIN_PATH, MethodType::POST, form, {this, onReply},
+                        {this, onError});
 }
 
 std::string SelfSDK::AcceptLogin(const PlatformLogin& login, const std::string& text) {
     if (text.empty()) {
-        return "登录失败，请重试";
+        return LOGIN_UNANSWERED;
     }
     try {
         const Json reply = ServiceReply::Parse(text);
         if (ServiceReply::IsRefusal(reply)) {
-            return ServiceReply::Message(reply);
+            return ServiceReply::Reason(reply);
         }
         GlobalData& data = GlobalData::Instance();
         // All three are read before any is set: half a login is worse than none.

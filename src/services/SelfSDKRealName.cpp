@@ -54,7 +54,7 @@ void SelfSDK::AcceptIdCard(const std::string& text, const Action& successCallbac
     }
     const Json reply = ServiceReply::Parse(text);
     if (ServiceReply::IsRefusal(reply)) {
-        GameFamily::Towers().Alert(ServiceReply::Message(reply));
+        GameFamily::Towers().Alert(ServiceReply::Reason(reply));
         return;
     }
     GlobalData& data = GlobalData::Instance();

@@ -6,12 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-constexpr const char* UNREADABLE_REPLY = "服务器异常, 请稍后重试";
-
-} // namespace
-
 void ServiceClient::ReportAdStart(const AdReport& report) const {
     ServiceForm form;
     form.WithLogin().WithOpenId().WithDevice();
@@ -51,7 +45,7 @@ void ServiceClient::StoreBuy(int store_id, const Action& callback) const {
 void ServiceClient::StoreCheck(int store_id, const Callback<bool, std::string>& callback) const {
     Call({.path = "/api/store/check", .form = ServiceForm().WithLogin().Set("store_id", store_id)},
          [callback](const Json& reply) {
-             callback(reply.value("canShow", false), ServiceReply::Message(reply));
+             callback(reply.value("canShow", false), ServiceReply::Reason(reply));
          });
 }
 
@@ -73,7 +67,7 @@ void ServiceClient::Call(const Operation& operation,
             }
         } catch (const std::exception& error) {
             Log::Error("[{}] {}", operation.path, error.what());
-            client.family_.ShowTips(UNREADABLE_REPLY);
+            client.family_.ShowTips(ServiceReply::UNUSABLE);
         }
         operation.onFailure();
     };
@@ -104,9 +98,9 @@ bool ServiceClient::Receive(const Operation& operation, const std::string& text,
     const Json reply = ServiceReply::Parse(text);
     if (ServiceReply::IsRefusal(reply)) {
         if (operation.refusal == Refusal::Tip) {
-            family_.ShowTips(ServiceReply::Message(reply));
+            family_.ShowTips(ServiceReply::Reason(reply));
         } else if (operation.refusal == Refusal::Alert) {
-            family_.Alert(ServiceReply::Message(reply));
+            family_.Alert(ServiceReply::Reason(reply));
         }
         return false;
     }

@@ -23,21 +23,34 @@ bool RefuseExcess(int depth, Json::parse_event_t, Json& value) {
 
 } // namespace
 
-Json Parse(const std::string& text) {
+Json ParseObject(const std::string& text) {
     // The parser's own error would quote the text, which may hold a credential.
     Json reply = Json::parse(text, RefuseExcess, /*allow_exceptions=*/false);
-    if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_number_integer()) {
-        Fail("the service's reply is not an object with a \"code\"");
+    if (!reply.is_object()) {
+        Fail("the service's reply is no JSON object");
+    }
+    return reply;
+}
+
+Json Parse(const std::string& text) {
+    Json reply = ParseObject(text);
+    if (!reply.contains("code") || !reply["code"].is_number_integer()) {
+        Fail("the service's reply has no \"code\"");
     }
     return reply;
 }
 
 bool IsRefusal(const Json& reply) {
-    return reply.at("code").get<int>() != 0;
+    return reply.at("code") != 0;
 }
 
 std::string Message(const Json& reply) {
     return reply.value("msg", "");
+}
+
+std::string Reason(const Json& reply) {
+    const std::string message = Message(reply);
+    return message.empty() ? UNUSABLE : message;
 }
 
 } // namespace ServiceReply

@@ -11,10 +11,17 @@ using Json = nlohmann::ordered_json;
 /// The envelope of the game service's replies: an object with a "code" and a "msg".
 namespace ServiceReply {
 
-/// Throws unless the text is a JSON object with an integer "code".
+/// What the player is told of a reply that explains nothing.
+constexpr const char* UNUSABLE = "服务器异常, 请稍后重试";
+
+/// Throws unless the text is a JSON object of sane depth and numbers.
+Json ParseObject(const std::string& text);
+/// Also throws unless it has an integer "code".
 Json Parse(const std::string& text);
 bool IsRefusal(const Json& reply);
 /// The "msg"; empty when there is none.
 std::string Message(const Json& reply);
+/// Why the service said no; never empty.
+std::string Reason(const Json& reply);
 
 } // namespace ServiceReply

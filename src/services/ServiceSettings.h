@@ -10,6 +10,7 @@ struct ServiceSettings : SingletonTemplate<ServiceSettings> {
     static constexpr const char* CHANNEL = "OpenQQ";
     static constexpr int TOWER_APP_ID = 1003;
     static constexpr int MAIN_APP_ID = 1007;
+    static constexpr double TIMEOUT = 30;
 
     /// Without a slash at the end.
     std::string url;
@@ -17,6 +18,8 @@ struct ServiceSettings : SingletonTemplate<ServiceSettings> {
     bool isShared = false;
     std::string towerAppKey;
     std::string mainAppKey;
+    /// Seconds after which a request is given up.
+    double timeout = TIMEOUT;
 
     // The stand-in kits reach no vendor, so these only have to be well-formed.
     std::string adAppId = "localadnetwork";
