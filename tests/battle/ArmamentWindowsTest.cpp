@@ -1,10 +1,10 @@
 #include "battle/ArmamentDBHelper.h"
 #include "battle/ArmamentManager.h"
-#include "battle/ArmouryTest.h"
 #include "battle/RoleManager.h"
 #include "battle/windows/UIArmament.h"
 #include "battle/windows/UIRole.h"
 #include "core/RcrsSetting.h"
+#include "support/game/ArmouryTest.h"
 
 namespace Deepward {
 namespace {

@@ -1,4 +1,3 @@
-#include "battle/ArmouryTest.h"
 #include "battle/BattleSetting.h"
 #include "battle/windows/UIBattle.h"
 #include "city/windows/UICity.h"
@@ -6,6 +5,7 @@
 #include "config/DBManager.h"
 #include "config/ExtraSkillDBManager.h"
 #include "config/ItemIds.h"
+#include "support/game/ArmouryTest.h"
 #include "world/scene/EntityManager.h"
 #include "world/windows/UICollectPoint.h"
 #include "world/windows/UIDragon.h"

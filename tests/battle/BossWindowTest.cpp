@@ -1,4 +1,3 @@
-#include "battle/ArmouryTest.h"
 #include "battle/WorldBoss.h"
 #include "battle/windows/UIBattle.h"
 #include "battle/windows/UIBoss.h"
@@ -7,6 +6,7 @@
 #include "loopback/LoopbackServer.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
+#include "support/game/ArmouryTest.h"
 #include "world/scene/EntityManager.h"
 #include "world/windows/UICollectPoint.h"
 

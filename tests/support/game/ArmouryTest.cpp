@@ -1,4 +1,4 @@
-#include "battle/ArmouryTest.h"
+#include "support/game/ArmouryTest.h"
 
 #include "battle/windows/UIBattle.h"
 #include "config/ItemIds.h"
