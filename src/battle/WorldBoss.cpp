@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "core/Utils.h"
+#include "core/save/SaveManager.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "services/GlobalData.h"
@@ -174,6 +175,7 @@ void Grant(const ItemDic& reward) {
         }
         MsgManager::Instance().PopupItemTip(itemId, count);
     }
+    SaveManager::Instance().AutoSaveNow();
 }
 
 } // namespace Deepward::WorldBoss

@@ -10,6 +10,7 @@
 #include "config/MapDBManager.h"
 #include "core/CommonSetting.h"
 #include "core/Utils.h"
+#include "core/save/SaveManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "world/MapManager.h"
@@ -148,6 +149,7 @@ void GemCatalogue::Grant(const GEM_SHOP_STRUCT& good) {
     for (const auto& [id, count] : good.effectType) {
         GiveEach(good, id, isBundle ? count : good.effectNum);
     }
+    SaveManager::Instance().AutoSaveNow();
 }
 
 } // namespace Deepward

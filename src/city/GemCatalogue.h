@@ -38,7 +38,7 @@ public:
     bool IsListed(const GEM_SHOP_STRUCT& good) const;
     /// False for a one-time good that the player has.
     static bool IsPurchasable(const GEM_SHOP_STRUCT& good);
-    /// Puts what a bought good holds where it belongs.
+    /// Puts what a bought good holds where it belongs, and saves.
     static void Grant(const GEM_SHOP_STRUCT& good);
 
 private:

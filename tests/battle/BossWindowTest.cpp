@@ -3,6 +3,7 @@
 #include "battle/windows/UIBoss.h"
 #include "config/ItemIds.h"
 #include "core/SelfSDK.h"
+#include "core/save/SaveManager.h"
 #include "loopback/LoopbackServer.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
@@ -142,6 +143,17 @@ TEST_F(BossWindow, TheListIsAskedForAgainWhenThePeriodEndsAndTheOldRewardWaits) 
                     ->bossCom->myRewardCom->lastBtn->Get("redDot")
                     .IsVisible());
     Play("press myRewardCom/lastBtn\npress collectBtn\nuntil 已领取");
+}
+
+TEST_F(BossWindow, AClaimedRewardOutlastsAnImmediateExit) {
+    Deal(0, 1'000'000);
+    const int stones = Store().GetItem(STRENGTHEN_STONE);
+    Play(OPEN);
+    Play("press slideBtn\nuntil 1.旅人\npress slideBtn\nwait 0.5");
+    SaveManager::Instance().ContinueAutoSave(); // A whole second until the next one.
+    Play("press collectBtn\nuntil 已领取");
+    RestartMainGame();
+    EXPECT_GT(Store().GetItem(STRENGTHEN_STONE), stones);
 }
 
 TEST_F(BossWindow, AListWithoutThisMapsBossLeavesAnEmptyWindow) {

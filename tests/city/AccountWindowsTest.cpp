@@ -79,6 +79,33 @@ TEST_F(AccountWindows, AGiftCodeBringsItsItemsOnceForEachSave) {
     EXPECT_EQ(Held(30030), 0);
 }
 
+TEST_F(AccountWindows, WhatTheServiceHasGivenOutlastsAnImmediateExit) {
+    const auto exitOnceSeen = [this](std::string_view text) {
+        driver.WaitFor([&] { return Sees(text); }, 5);
+        RestartMainGame();
+    };
+    RedeemWelcomeGems();
+    Play("press gemShopBtn\npress 驯鹰人\nwait 0.3");
+    SaveManager::Instance().ContinueAutoSave(); // A whole second until the next one.
+    Play("press posBtn");
+    exitOnceSeen("获得物品");
+    EXPECT_EQ(HeroManager::Instance().GetHero(10026), 1);
+
+    Play("press settingBtn\npress cdkeyBtn\npress cdkeyCom/nameText\ntype LAMPLIGHT");
+    SaveManager::Instance().ContinueAutoSave();
+    Play("press cdkeyCom/posBtn");
+    exitOnceSeen("获得物品");
+    EXPECT_EQ(Held(COIN), 300);
+}
+
+TEST_F(AccountWindows, AGiftIsNotSavedWhileTheAutosaveRests) {
+    SaveManager::Instance().PauseAutoSave();
+    Redeem("LAMPLIGHT");
+    ASSERT_EQ(Held(COIN), 300);
+    RestartMainGame();
+    EXPECT_EQ(Held(COIN), 0);
+}
+
 TEST_F(AccountWindows, AnEmptyOrUnknownGiftCodeIsRefused) {
     Play("press settingBtn\npress cdkeyBtn\npress cdkeyCom/posBtn\npress 返回\npress closeBtn");
     EXPECT_THAT(TakeTips(), ElementsAre("兑换码不可为空"));

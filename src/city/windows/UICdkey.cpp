@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "core/SelfSDK.h"
+#include "core/save/SaveManager.h"
 #include "platform/base/Strings.h"
 #include "ui/UIManager.h"
 #include "ui/UINewItem.h"
@@ -69,6 +70,7 @@ void UICdkey::Receive(const std::string& message, const Gift& gift) {
         ShopManager::Instance().RecordTreasure(*gift.id);
     }
     StoreManager::Instance().Add(gift.items);
+    SaveManager::Instance().AutoSaveNow();
     UIManager::Instance().PopupView<UINewItem>().SetItem(gift.items);
 }
 

@@ -33,6 +33,12 @@ void SaveManager::PauseAutoSave() {
     Timers::Remove({this, &SaveManager::AutoSave});
 }
 
+void SaveManager::AutoSaveNow() {
+    if (Timers::Exists({this, &SaveManager::AutoSave})) {
+        AutoSave();
+    }
+}
+
 void SaveManager::AutoSave() {
     try {
         Save(AUTO_SAVE_NAME);

@@ -20,6 +20,9 @@ public:
 
     void ContinueAutoSave();
     void PauseAutoSave();
+    /// Does not wait for the next second, for what the service has charged for or gives only once.
+    /// Writes nothing while the autosave rests.
+    void AutoSaveNow();
 
     /// Writes a new record that only says that the tutorial is over. The tutorial's own record
     /// stays in memory for the scene that is still running, until the next Load.
