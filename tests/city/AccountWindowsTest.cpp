@@ -2,6 +2,7 @@
 #include "city/HeroManager.h"
 #include "core/SelfSDK.h"
 #include "core/save/SaveManager.h"
+#include "loopback/LoopbackServer.h"
 #include "platform/base/Files.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
@@ -43,6 +44,11 @@ TEST_F(AccountWindows, AFreeGiftCoolsDownAcrossARestartAndAVideoPaysGems) {
     EXPECT_THAT(Gems() - 20, testing::AllOf(testing::Ge(20), testing::Le(40)));
 }
 
+TEST_F(AccountWindows, AVideoLeftEarlyPaysGemsToo) {
+    Play("wait 3\npress gemShopBtn\npress 魔晶矿脉\npress skipButton\nwait 1");
+    EXPECT_GE(Gems(), 20);
+}
+
 TEST_F(AccountWindows, AHeroIsSoldOnceAndOnlyForEnoughGems) {
     Play("press gemShopBtn\npress 驯鹰人\npress posBtn\npress posBtn");
     EXPECT_THAT(TakeTips(), ElementsAre("购买失败，魔晶不足"));
@@ -58,7 +64,7 @@ TEST_F(AccountWindows, AHeroIsSoldOnceAndOnlyForEnoughGems) {
 TEST_F(AccountWindows, ARefusedOrFailedPurchaseGrantsNothing) {
     Play("press gemShopBtn\npress 驯鹰人");
     GlobalData::Instance().GEM = 1000;
-    Play("press posBtn\npress alertCom/posBtn");
+    Play("press posBtn\nuntil 魔晶不足\npress alertCom/posBtn");
 
     ServiceSettings::Instance().url = "http://127.0.0.1:1";
     ErrorsOf("press posBtn\nuntil 服务器异常");
@@ -77,6 +83,23 @@ TEST_F(AccountWindows, AGiftCodeBringsItsItemsOnceForEachSave) {
     Redeem("ANVILSONG");
     EXPECT_THAT(TakeTips(), ElementsAre("该商品限购次数已用完"));
     EXPECT_EQ(Held(30030), 0);
+}
+
+TEST_F(AccountWindows, AGiftsItemsAreThoseThatTheCheckNamed) {
+    LoopbackServer stranger;
+    const auto promiseCoins = [&](const char* path, int coins) {
+        const std::string reply = fmt::format(
+            R"({{"code": 0, "rewards": {{"GIFT_ID": 1, "ITEMS": {{"30001": {}}}}}}})", coins);
+        stranger.Routes().Post(path, [reply](const httplib::Request&, httplib::Response& response) {
+            response.set_content(reply, "application/json");
+        });
+    };
+    promiseCoins("/api/store/checkCdKey", 7);
+    promiseCoins("/api/store/useCdKey", 900);
+    ServiceSettings::Instance().url = stranger.Url();
+
+    Redeem("ANY");
+    EXPECT_EQ(Held(COIN), 7);
 }
 
 TEST_F(AccountWindows, WhatTheServiceHasGivenOutlastsAnImmediateExit) {
@@ -110,7 +133,7 @@ TEST_F(AccountWindows, AnEmptyOrUnknownGiftCodeIsRefused) {
     Play("press settingBtn\npress cdkeyBtn\npress cdkeyCom/posBtn\npress 返回\npress closeBtn");
     EXPECT_THAT(TakeTips(), ElementsAre("兑换码不可为空"));
     Redeem("NONSENSE");
-    Play("press alertCom/posBtn");
+    Play("until 兑换码无效\npress alertCom/posBtn");
     EXPECT_EQ(TextOf("cdkeyCom/nameText"), "NONSENSE");
     EXPECT_EQ(Gems(), 0);
 }

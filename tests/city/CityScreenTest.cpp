@@ -57,6 +57,18 @@ TEST_F(CityScreen, EachSwipeWaitsForItsGuide) {
     Play("key Right\nuntil 每轮产出\nkey Left\nuntil 城中消息");
 }
 
+TEST_F(CityScreen, ARebuiltScreenAllowsTheSwipeButNoLongerHintsAtIt) {
+    const auto hints = [] {
+        return UIManager::Instance().TryGetView<UICity>()->viewNode->finger->IsVisible();
+    };
+    Build({WAREHOUSE});
+    ASSERT_TRUE(hints());
+    EnterMainGame();
+    EXPECT_FALSE(hints());
+    Play(SWIPE_LEFT);
+    EXPECT_TRUE(Shows("templeBtn"));
+}
+
 TEST_F(CityScreen, TheEnergyCounterCountsDownBelowTheLimit) {
     Build({SEARCH});
     Play("until 180/180\nuntil 自动恢复已达到上限");

@@ -17,6 +17,7 @@
 #include "config/StrengthenDBManager.h"
 #include "config/TaskDBManager.h"
 #include "core/Counts.h"
+#include "platform/base/Clock.h"
 #include "support/rules/RulesTest.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
@@ -115,7 +116,7 @@ TEST_F(CityTest, GiftCooldownsAndTreasuresOutlastARestart) {
     EXPECT_FLOAT_EQ(shop.GetAllGiftCooldown({{7, 3600.0F}}).at(7), 3000);
     EXPECT_FALSE(shop.CheckTreasure(3, 1));
     EXPECT_TRUE(shop.CheckTreasure(3, 2));
-    Skip(3001);
+    Clock::Advance(3001); // The device's clock alone.
     EXPECT_EQ(shop.GetGiftCooldown(7, 3600), 0);
 }
 
@@ -251,6 +252,30 @@ TEST_F(CityTest, EveryTaskOfTheChainCompletesOnItsNeedsAndPays) {
         ++claimed;
     }
     EXPECT_EQ(claimed, DB().TaskDB->GetAll().size());
+}
+
+TEST_F(CityTest, ASavedRewardedTaskStaysSoThoughItHasASuccessor) {
+    auto& tasks = TaskManager::Instance();
+    const int first = tasks.CurTaskId();
+    Saved().curTaskStatus = TaskStatus::Rewarded;
+    Restart();
+
+    EXPECT_TRUE(tasks.HasNextTask());
+    EXPECT_EQ(tasks.CurTaskId(), first);
+    EXPECT_EQ(tasks.CurTaskStatus(), TaskStatus::Rewarded);
+}
+
+TEST_F(CityTest, AHeroIsAnnouncedBeforeHeIsCountedAndIsSoldAgainWhileAway) {
+    constexpr int RECRUIT = 10000;
+    std::vector<int> countsWhenNew;
+    const Object listener;
+    EventManager::Instance().AddEventListener(
+        EventEnum::OnNewHeroRecuit,
+        Callback<int>(&listener, [&](int id) { countsWhenNew.push_back(heroes.GetHero(id)); }));
+
+    SetOut({}, {{RECRUIT, 1}});
+    EXPECT_THAT(countsWhenNew, ElementsAre(0));
+    EXPECT_TRUE(heroes.CheckHeroPurchasble(RECRUIT));
 }
 
 TEST_F(CityTest, AnUpgradeUsesItsPredecessorAndBarsTheLineFromTheGemShop) {

@@ -7,6 +7,7 @@
 #include "config/ItemIds.h"
 #include "config/WorkerDBManager.h"
 #include "core/save/SaveManager.h"
+#include "platform/base/Clock.h"
 #include "support/TimerFrames.h"
 #include "support/rules/RulesTest.h"
 #include "world/MapManager.h"
@@ -121,6 +122,30 @@ TEST_F(ProductionTest, TheTimeAwayIsOfferedThenPaidOnce) {
     EXPECT_EQ(store.GetItem(WOOD), perCap);
 }
 
+TEST_F(ProductionTest, ALateRoundDropsItsSpareSeconds) {
+    workers.TryAdd(LUMBERJACK, 1);
+    Skip(round / 2);
+    Wait(round + 1);
+    ASSERT_EQ(RoundsPaid(), 1);
+    Wait(round - 3);
+    EXPECT_LT(produce.ProduceCoolDown(), 0);
+    EXPECT_EQ(RoundsPaid(), 1);
+    Wait(4);
+    EXPECT_EQ(RoundsPaid(), 2);
+}
+
+TEST_F(ProductionTest, AnOfferIsPaidEvenIfItsInputsAreGoneSince) {
+    workers.TryAdd(BAKER, 1);
+    store.Add(WHEAT, -Balance(BAKER, WHEAT));
+    Restart(HOUR);
+    const ItemDic offer = produce.FixedOfflineProduce();
+    store.Sub(WHEAT, 1);
+
+    produce.ActualGetOfflineProduce(offer);
+    EXPECT_EQ(store.GetItem(ItemIds::FOOD), Balance(BAKER, ItemIds::FOOD));
+    EXPECT_EQ(store.GetItem(WHEAT), 0);
+}
+
 TEST_F(ProductionTest, GatheringAndSacrificeWaitForTheirCooldowns) {
     produce.GetGather();
     produce.GetImmulate();
@@ -160,6 +185,26 @@ TEST_F(EnergyTest, RecoversByTheServerClockUpToTheLimit) {
     EXPECT_EQ(produce.EnergyNum(), 174);
     Restart(100 * HOUR);
     EXPECT_EQ(produce.EnergyNum(), 180);
+}
+
+TEST_F(EnergyTest, ACreditDropsItsSpareSecondsUnlessTheGameIsResumed) {
+    Skip(1000);
+    Wait(90);
+    EXPECT_EQ(produce.EnergyNum(), 172);
+    ASSERT_LT(produce.EnergyRecoverCountdown(), 0);
+
+    for (int resume = 0; resume < 2; ++resume) {
+        EventManager::Instance().TriggerEvent(EventEnum::NewOnGamePause, false, 0.0F);
+        EXPECT_EQ(produce.EnergyNum(), 173);
+    }
+}
+
+TEST_F(EnergyTest, TheRecoveryStartsByTheDeviceClock) {
+    produce.AddEenergy(10, false, 0);
+    Clock::Advance(HOUR); // Not yet confirmed by the server.
+    produce.TrySubEnergy(10);
+    Wait(2);
+    EXPECT_EQ(produce.EnergyNum(), 170);
 }
 
 TEST_F(EnergyTest, AGiftMayExceedTheLimitAndStopsTheRecovery) {
