@@ -2,7 +2,9 @@
 #include "city/OutsideManager.h"
 #include "city/ProduceManager.h"
 #include "city/WorkerManager.h"
+#include "city/windows/UIOfflineProduce.h"
 #include "platform/base/Clock.h"
+#include "ui/UIManager.h"
 
 namespace Deepward {
 namespace {
@@ -64,6 +66,22 @@ TEST_F(TimeAway, AVideoDoublesTheHoursThatCount) {
     Play("wait 3\npress offlineCom/negBtn\nwait 5");
     EXPECT_FALSE(Shows("offlineCom"));
     EXPECT_EQ(PaidRounds(), 3 * cap / interval);
+}
+
+TEST_F(TimeAway, AVideoLeftEarlyCountsToo) {
+    ComeBackAfter(3 * cap);
+    Play("wait 3");
+    UIManager::Instance().TryGetView<UIOfflineProduce>()->ApplyToGetAd();
+    Play("press skipButton\nwait 1");
+    EXPECT_EQ(PaidRounds(), 2 * cap / interval);
+}
+
+TEST_F(TimeAway, TheTimeShownIsTheDevicesAndTheYieldTheServers) {
+    Clock::Advance(2 * HOUR + 60);
+    const ItemDic yield = ProduceManager::Instance().FixedOfflineProduce();
+    UIManager::Instance().PopupView<UIOfflineProduce>().ShowOfflineProduce(yield);
+    EXPECT_TRUE(yield.empty());
+    EXPECT_EQ(TextOf("timeText"), "离线时间 2 小时 1 分钟");
 }
 
 TEST_F(TimeAway, EnergyIsCreditedOnceForPausesAndRestarts) {

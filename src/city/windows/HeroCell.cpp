@@ -24,8 +24,8 @@ void Show(Node& row, int heroId) {
     heroCom.Get<Label>("atkText").SetText(hero.ATK());
     heroCom.Get<Label>("speedText").SetText(hero.SPEED());
     heroCom.Get<Label>("buffText").SetText(ExtraSkillName(heroId));
-    heroCom.Get<Loader>("heroLoader").SetUrl(heroes->GetUrl(heroId));
-    heroCom.Get<Loader>("classLoader").SetUrl(DB().ControlDB->GetUrlTypeTwo(hero.hero_type()));
+    heroCom.Get<Loader>("_portrait").SetUrl(heroes->GetUrl(heroId));
+    heroCom.Get<Loader>("heroLoader").SetUrl(DB().ControlDB->GetUrlTypeTwo(hero.hero_type()));
 
     auto& stars = heroCom.Get<Loader>("levelLoader");
     stars.SetUrl(heroes->GetLevelUrlTypeTwo(heroId));

@@ -18,6 +18,7 @@
 #include "core/RcrsSetting.h"
 #include "core/Utils.h"
 #include "platform/ui/ProgressBar.h"
+#include "rogue/Explore_rougeManager.h"
 #include "rogue/windows/TrialFlow.h"
 #include "ui/bindings/City/FUITaskUnitCom.h"
 
@@ -79,8 +80,9 @@ void UICity::InitButtons() {
     Gate(*viewNode->allocateBtn, AllocationBtnUnlock, {this, Open<UIAllocation>});
     Gate(*bossBtn, BossBtnUnlock, {this, UIBoss::OpenWhenNamed});
     Gate(*genBtn, GenBtnUnlock, {this, Open<UIGen>});
-    Gate(*rogueBtn, RogueBtnUnlock, {this, TrialFlow::EnterFromCity});
-    Gate(*viewNode->energyBtn, EnergyUnlock, nullptr);
+    ShowWithGuide(*rogueBtn, RogueBtnUnlock);
+    rogueBtn->OnClick().Add(this, &UICity::OnTrialBtnClick);
+    ShowWithGuide(*viewNode->energyBtn, EnergyUnlock);
     viewNode->energyBtn->SetTouchable(false);
     viewNode->taskBtn->OnClick().Add(this, Open<UITask>);
     gemShopBtn->OnClick().Add(this, Open<UIGemShop>);
@@ -89,13 +91,17 @@ void UICity::InitButtons() {
     SetClickSound(*viewNode->immulateBtn, RcrsSetting::AUDIO_BUTTON_IMMULATE);
 }
 
-void UICity::Gate(Button& button, GuideContent guide, const Action& action) {
+void UICity::ShowWithGuide(Button& button, GuideContent guide) {
     gatedButtons_[guide] = button;
+    RefreshBtn(guide);
+}
+
+void UICity::Gate(Button& button, GuideContent guide, const Action& action) {
+    ShowWithGuide(button, guide);
     button.OnClick().Add(this, [action, guide] {
         action();
         GuideManager::Instance().FinishGuide(guide);
     });
-    RefreshBtn(guide);
 }
 
 void UICity::RefreshBtn(GuideContent guide) {
@@ -170,6 +176,14 @@ void UICity::OnGatherBtnClick() {
 void UICity::OnImmulateBtnClick() {
     ProduceManager::Instance().GetImmulate();
     RefreshImmulateBtn();
+}
+
+void UICity::OnTrialBtnClick() {
+    const bool onlyEndsRun = Explore_rougeManager::Instance().isMandatoryQuit;
+    TrialFlow::EnterFromCity();
+    if (!onlyEndsRun) {
+        GuideManager::Instance().FinishGuide(GuideContent::RogueBtnUnlock);
+    }
 }
 
 void UICity::OnGuideStatusChange(GuideContent guide) {

@@ -32,7 +32,9 @@ private:
     void RefreshSwipeHint();
 
     void InitButtons();
-    /// Shows a button once its guide has started; a click runs `action` and finishes the guide.
+    /// Shows a button once its guide has started.
+    void ShowWithGuide(Button& button, GuideContent guide);
+    /// The same, and a click runs `action` and finishes the guide.
     void Gate(Button& button, GuideContent guide, const Action& action);
     void RefreshBtn(GuideContent guide);
     void Listen();
@@ -44,6 +46,7 @@ private:
     void RefreshTaskBtn();
     void OnGatherBtnClick();
     void OnImmulateBtnClick();
+    void OnTrialBtnClick();
     void OnGuideStatusChange(GuideContent guide);
     void OnProduceModified(int /*workerId*/) { RefreshAllocateBtn(); }
     void OnOutsideLevelUp(OutsideType type);

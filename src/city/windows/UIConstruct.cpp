@@ -158,7 +158,6 @@ void UIConstruct::OnBuildingUnlock(int buildingId) {
 }
 
 void UIConstruct::OnConstruct(int buildingId) {
-    clickRecord[buildingId] = true;
     if (DB().BuildingDB->IsHouse(buildingId)) {
         SwitchBuild(BuildingShownBy(HOUSE_CELL));
     } else {

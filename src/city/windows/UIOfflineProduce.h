@@ -12,6 +12,8 @@ public:
     void Awake(Handle<Node> go) override;
 
     void ShowOfflineProduce(const ItemDic& yield);
+    /// Plays the video, as the window's own button does.
+    void ApplyToGetAd() { ShowAd(); }
 
 private:
     void ShowTimeAway();

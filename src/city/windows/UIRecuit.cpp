@@ -16,8 +16,7 @@
 namespace Deepward {
 
 std::string UIRecuit::CostText(int heroId) {
-    const std::string cost = DB().ItemDB->ItemDicToStr(DB().HeroDB->GetNeedItems(heroId));
-    return cost.empty() ? "免费" : cost;
+    return DB().ItemDB->ItemDicToStr(DB().HeroDB->GetNeedItems(heroId));
 }
 
 void UIRecuit::Present(int id, bool training) {

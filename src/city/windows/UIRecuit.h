@@ -7,7 +7,7 @@ namespace Deepward {
 /// Presents one kind of hero and recruits a unit of it, or trains one up from its predecessor.
 class UIRecuit : public FGUI::City::FUIRecuitUI {
 public:
-    /// The items that one unit costs, in words.
+    /// The items that one unit costs, in words; empty for a hero who is free.
     static std::string CostText(int heroId);
 
     void Awake(Handle<Node> go) override;
