@@ -14,8 +14,8 @@ namespace Deepward {
 namespace {
 
 constexpr Color infoTitleColor = {255, 204, 38};
-constexpr char infoNameColor[] = "#F0655A";
-constexpr char infoValueColor[] = "#8FD66A";
+constexpr char infoNameColor[] = "#D91010";
+constexpr char infoValueColor[] = "#7EED00";
 
 int IdOf(StrengthenType type) {
     return static_cast<int>(type);
