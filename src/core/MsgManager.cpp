@@ -14,10 +14,19 @@ namespace {
 
 constexpr int CAPACITY = CommonSetting::MSG_LIST_CAPACITY;
 
+/// Whether the saved count and tail describe the saved lines.
+bool IsRing(int lines, int count, int tail) {
+    if (count != lines || count > CAPACITY) {
+        return false;
+    }
+    return count < CAPACITY ? tail == count - 1 : tail >= 0 && tail < CAPACITY;
+}
+
 } // namespace
 
 void MsgManager::Init() {
-    if (MsgList().empty()) {
+    // The city cannot open over a log that it cannot read.
+    if (!IsRing(static_cast<int>(MsgList().size()), Count(), Tail())) {
         ClearMsg();
     }
     EventManager& bus = EventManager::Instance();

@@ -7,6 +7,7 @@
 #include "core/GuideManager.h"
 #include "core/MsgManager.h"
 #include "core/RedDotManager.h"
+#include "core/save/SaveManager.h"
 #include "support/rules/RulesTest.h"
 
 namespace Deepward {
@@ -34,6 +35,22 @@ TEST_F(MessageLog, KeepsTheTenNewestLinesAcrossARestart) {
 
     Build(BuildingIds::WAREHOUSE);
     EXPECT_EQ(log.GetTailMsg(), DB().BuildingDB->GetRow(BuildingIds::WAREHOUSE).message());
+}
+
+TEST_F(MessageLog, StartsAfreshWhenItsSavedCountersDoNotFitItsLines) {
+    struct Ring {
+        int lines;
+        int count;
+        int tail;
+    };
+    for (const Ring ring : {Ring{0, 3, 2}, {2, 5, 4}, {2, 2, 7}, {10, 10, -4}, {11, 11, 0}}) {
+        Saved().msgList.assign(ring.lines, "old");
+        Saved().msgListCount = ring.count;
+        Saved().msgListTail = ring.tail;
+        Restart();
+        MsgManager::Instance().ShowMsg("new");
+        EXPECT_THAT(MsgManager::Instance().GetAllMsg(), ElementsAre("new"));
+    }
 }
 
 TEST_F(MessageLog, ItemTipsCarryTheirSignAndNothingIsShownForNothing) {
