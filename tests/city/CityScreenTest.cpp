@@ -122,6 +122,9 @@ TEST_F(CityScreen, AStoryClosesOnlyAfterItsLastLine) {
     Play("until 点击任意位置继续\ntap 360 640");
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(windows.TryGetView<UIStory>());
+
+    windows.PopupView<UIStory>().ShowStory(-1, count, 0.1f);
+    Play("until 这是第24行");
 }
 
 } // namespace

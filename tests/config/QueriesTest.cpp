@@ -153,6 +153,7 @@ TEST_F(Queries, AStoryExistsOnlyWithALineZero) {
     Fill(&DBManager::StorytextDB, {{1, 3, "终"}, {1, 0}, {2, 1, "无头"}});
     EXPECT_THAT(DB().StorytextDB->GetStory(1).value(), ElementsAre(Pair(0, ""), Pair(3, "终")));
     EXPECT_FALSE(DB().StorytextDB->GetStory(2));
+    EXPECT_FALSE(DB().StorytextDB->GetStory(-1));
 }
 
 TEST_F(Queries, CountersFollowTheMonsterTableInUse) {

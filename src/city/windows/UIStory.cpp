@@ -12,6 +12,16 @@ namespace Deepward {
 namespace {
 
 constexpr char PICTURE_PREFIX[] = "story_";
+constexpr int SAMPLE_LINES = 25;
+
+/// What a negative story id tells, for trying out the window.
+std::map<int, std::string> SampleStory() {
+    std::map<int, std::string> lines;
+    for (int order = 0; order < SAMPLE_LINES; ++order) {
+        lines[order] = "这是第" + std::to_string(order) + "行";
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -21,7 +31,7 @@ void UIStory::Awake(Handle<Node> go) {
 }
 
 void UIStory::ShowStory(int storyId, const Action& onClosed, float secondsPerLine) {
-    auto story = DB().StorytextDB->GetStory(storyId);
+    auto story = storyId < 0 ? SampleStory() : DB().StorytextDB->GetStory(storyId);
     if (!story) {
         RemoveSelf();
         return;
