@@ -1,27 +1,36 @@
 #pragma once
 
 #include "driver/ScreenReader.h"
+#include "monkey/Situation.h"
 
 #include <map>
 #include <random>
 
-/// A player with no plan: picks the next driver command by chance, favouring what it has pressed
-/// least. Its chance is its own, so the game's draws are those of a script with the same commands.
+/// A player with no plan: picks the next input by chance, favouring what it has pressed least. Its
+/// chance is its own, so the game's draws are those of a script with the same commands.
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : chance_(seed) {}
+    /// It likes to press the node named `wayBack`, and seldom one that leaves a game.
+    Monkey(std::uint64_t seed, std::string wayBack) : chance_(seed), wayBack_(std::move(wayBack)) {}
 
-    std::string NextCommand(const std::vector<SeenNode>& screen);
-    /// How many different nodes it has pressed.
-    std::size_t Coverage() const { return presses_.size(); }
+    /// Driver commands: one input, and perhaps a wait.
+    std::vector<std::string> NextAction(const Situation& now, const std::vector<SeenNode>& screen);
+    /// How often it has pressed each node, by path.
+    const std::map<std::string, int>& Presses() const { return presses_; }
 
 private:
     int Below(int limit);
-    std::string AnyPoint();
-    std::string Press(const std::vector<SeenNode>& screen);
     template <class List>
-    std::string OneOf(const List& list);
+    auto OneOf(const List& list);
+    std::string AnyPoint();
+    std::string AnyInput(const std::vector<SeenNode>& screen);
+    const SeenNode* Choose(const std::vector<SeenNode>& screen);
+    std::string Press(const std::vector<SeenNode>& screen);
+    std::string StepOnMap();
 
     std::mt19937_64 chance_;
+    std::string wayBack_;
     std::map<std::string, int> presses_;
+    /// The point of the world map that it is walking to.
+    Handle<Node> goal_;
 };

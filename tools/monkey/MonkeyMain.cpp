@@ -1,11 +1,11 @@
-// deepward-monkey: plays at random, and fails on a logged error or on a screen with no way on.
+// deepward-monkey: plays at random, and fails on a logged error or at a dead end.
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "monkey/DeadEndWatch.h"
 #include "monkey/Monkey.h"
 #include "platform/base/Error.h"
 #include "platform/engine/FrameLoop.h"
-#include "platform/engine/Stage.h"
 
 #include <CLI/CLI.hpp>
 #include <deque>
@@ -14,9 +14,7 @@
 namespace {
 
 constexpr std::size_t COMMANDS_SHOWN = 25;
-/// So many actions in a row that leave the same things to press mean that the player is stuck.
-constexpr int STUCK_AFTER = 1500;
-constexpr int ACTIONS_PER_PICTURE = 16;
+constexpr int ACTIONS_PER_PICTURE = 50;
 
 struct Settings {
     Application::Options options;
@@ -24,7 +22,9 @@ struct Settings {
     int actions = 2000;
     int actionsPerRun = 5000;
     std::vector<std::string> opening;
+    std::string wayBack;
     std::string failureShot;
+    bool listPresses = false;
 };
 
 /// One long sitting, with the application closed and started again now and then.
@@ -46,12 +46,7 @@ public:
         }
         application_.reset();
         FailOnErrors();
-        std::cout << settings_.actions << " actions, " << monkey_.Coverage()
-                  << " different nodes pressed;";
-        for (const auto& [scene, actions] : actionsByScene_) {
-            std::cout << ' ' << scene << ' ' << actions;
-        }
-        std::cout << '\n';
+        PrintCoverage();
     }
 
     void Report(std::string_view failure) {
@@ -73,25 +68,28 @@ private:
     }
 
     void Act() {
+        const Situation now = Situation::Now();
         const std::vector<SeenNode> screen = ScreenReader().Nodes();
-        WatchForDeadEnd(screen);
-        ++actionsByScene_[Stage::SceneName()];
-        Remember(monkey_.NextCommand(screen));
-        driver_.Execute(recent_.back());
+        watch_.Look(now, screen);
+        ++actionsByGame_[now.game];
+        for (const std::string& command : monkey_.NextAction(now, screen)) {
+            Remember(command);
+            driver_.Execute(command);
+        }
         if (action_ % ACTIONS_PER_PICTURE == 0) {
             driver_.Host().DrawIfChanged();
         }
         FailOnErrors();
     }
 
-    void WatchForDeadEnd(const std::vector<SeenNode>& screen) {
-        std::string choices;
-        for (const SeenNode& seen : screen) {
-            choices += seen.pressable ? seen.path + '\n' : "";
+    void PrintCoverage() const {
+        for (const auto& [game, actions] : actionsByGame_) {
+            std::cout << "actions " << actions << ' ' << game << '\n';
         }
-        sameChoicesFor_ = choices == std::exchange(choices_, choices) ? sameChoicesFor_ + 1 : 0;
-        if (sameChoicesFor_ > STUCK_AFTER) {
-            Fail("no way on; these can be pressed:\n{}", choices);
+        if (settings_.listPresses) {
+            for (const auto& [path, presses] : monkey_.Presses()) {
+                std::cout << "presses " << presses << ' ' << path << '\n';
+            }
         }
     }
 
@@ -110,12 +108,11 @@ private:
 
     const Settings& settings_;
     Driver driver_{settings_.seed};
-    Monkey monkey_{settings_.seed};
+    Monkey monkey_{settings_.seed, settings_.wayBack};
+    DeadEndWatch watch_;
     std::unique_ptr<Application> application_;
     std::deque<std::string> recent_;
-    std::map<std::string, int> actionsByScene_;
-    std::string choices_;
-    int sameChoicesFor_ = 0;
+    std::map<std::string, int> actionsByGame_;
     int action_ = 0;
 };
 
@@ -126,9 +123,11 @@ int main(int argc, char** argv) try {
     CLI::App arguments("Plays Deepward at random, after the given driver scripts.");
     arguments.add_option("--data-dir", settings.options.dataDir, "Where saves live")->required();
     arguments.add_option("--seed", settings.seed, "Seed of the player and of the game");
-    arguments.add_option("--actions", settings.actions, "How many commands to make up");
+    arguments.add_option("--actions", settings.actions, "How many inputs to make up");
     arguments.add_option("--restart-every", settings.actionsPerRun, "Actions between restarts")
         ->check(CLI::PositiveNumber);
+    arguments.add_option("--way-back", settings.wayBack, "The button that leads into the game");
+    arguments.add_flag("--list-presses", settings.listPresses, "Tell what was pressed how often");
     arguments.add_option("--shot", settings.failureShot, "Where to put a picture of a failure");
     arguments.add_option("scripts", settings.opening, "Scripts that lead to the starting point");
     CLI11_PARSE(arguments, argc, argv);

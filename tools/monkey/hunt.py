@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Lets deepward-monkey loose in sittings, each with a seed of its own, from every starting point in
+turn. Fails when any sitting does. The long run is
+
+    cmake --preset sanitize && cmake --build build-sanitize
+    tools/monkey/hunt.py build-sanitize --sittings 400
+
+and `--first-seed N --sittings 1` repeats the sitting with seed N.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import dataclasses
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PLAYS = ROOT / "tests/playthroughs"
+# A game saves every second of its virtual time, which on a disk is most of the run's real time.
+MEMORY_FOLDER = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
+
+LOGGED_IN = "run steps/boot.play\nrun steps/login.play\n"
+IN_SAVED_CITY = "press ConfirmButton\nrun steps/main_game.play\nuntil 领取\npress offlineCom/posBtn\n"
+SET_OUT = "press barBtn\npress nextBtn\npress startBtn\nuntil 干粮：\n"
+BEGIN_TRIAL = "press rogueBtn\npress startBtn\n"
+
+
+@dataclasses.dataclass
+class Start:
+    """Where a sitting begins: after this script, on a save with that map open."""
+
+    script: str
+    way_back: str = "DeepwardButton"
+    open_map: int = 0
+
+
+def tower(playthrough, floor):
+    """A recorded game, as far as its first arrival on a floor."""
+    text = (PLAYS / f"{playthrough}.play").read_text()
+    return Start(text[: text.index(f"# Floor {floor}\n")], "ResumeButton")
+
+
+STARTS = {
+    "empty": Start("", way_back="none"),
+    "tutorial": Start(LOGGED_IN + "run steps/main_game.play\n"),
+    "early_city": Start("run city.play\n"),
+    "city_4": Start(IN_SAVED_CITY, open_map=4),
+    "map_2": Start(IN_SAVED_CITY + SET_OUT, open_map=2),
+    "map_7": Start(IN_SAVED_CITY + SET_OUT, open_map=7),
+    "trial_7": Start(IN_SAVED_CITY + BEGIN_TRIAL, open_map=7),
+    "city_13": Start(IN_SAVED_CITY, open_map=13),
+    "map_13": Start(IN_SAVED_CITY + SET_OUT, open_map=13),
+    "trial_13": Start(IN_SAVED_CITY + BEGIN_TRIAL, open_map=13),
+    "tower24_new": tower("tower24_classic", 1),
+    "tower24_5": tower("tower24_classic", 5),
+    "tower24_11": tower("tower24_easy", 11),
+    "tower24_17": tower("tower24_magic", 17),
+    "tower24_24": tower("tower24_magic", 24),
+    "tower50_new": tower("tower50_classic", 1),
+    "tower50_10": tower("tower50_easy", 10),
+    "tower50_25": tower("tower50_ancient", 25),
+    "tower50_40": tower("tower50_difficult", 40),
+    "tower50_49": tower("tower50_classic", 49),
+}
+
+
+def prepare(name, build, folder):
+    """Writes the script of a starting point, and its save if it has one."""
+    start = STARTS[name]
+    (folder / name).mkdir()
+    (folder / f"{name}.play").write_text(start.script)
+    if start.open_map:
+        command = [build / "deepward-campaign", "--data-dir", folder / name]
+        command += ["--until-map", str(start.open_map)]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+
+
+def sit(name, seed, options, folder):
+    data = shutil.copytree(folder / name, folder / str(seed))
+    command = [options.build / "deepward-monkey", "--data-dir", data, "--seed", str(seed)]
+    command += ["--actions", str(options.actions), "--restart-every", str(options.actions * 3 // 4)]
+    command += ["--way-back", STARTS[name].way_back, "--list-presses"]
+    command += ["--shot", options.build / f"monkey-{seed}.png", folder / f"{name}.play"]
+    result = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, errors="replace")
+    shutil.rmtree(data)
+    return result
+
+
+def parse_options():
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
+    parser.add_argument("build", type=lambda path: pathlib.Path(path).resolve())
+    parser.add_argument("--starts", nargs="+", choices=STARTS, default=list(STARTS), metavar="NAME")
+    parser.add_argument("--sittings", type=int, default=len(STARTS))
+    parser.add_argument("--actions", type=int, default=2500, help="in each sitting")
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--presses", type=pathlib.Path, help="a file for what was pressed how often")
+    return parser.parse_args()
+
+
+def main():
+    options = parse_options()
+    seeds = range(options.first_seed, options.first_seed + options.sittings)
+    names = [options.starts[seed % len(options.starts)] for seed in seeds]
+    counts = collections.defaultdict(collections.Counter)
+    failures = 0
+    with (
+        tempfile.TemporaryDirectory(dir=MEMORY_FOLDER) as temporary,
+        concurrent.futures.ThreadPoolExecutor(options.jobs) as pool,
+    ):
+        folder = pathlib.Path(temporary)
+        for link in ("steps", "city.play"):
+            (folder / link).symlink_to(PLAYS / link)
+        list(pool.map(lambda name: prepare(name, options.build, folder), set(names)))
+        results = pool.map(lambda name, seed: sit(name, seed, options, folder), names, seeds)
+        for name, seed, result in zip(names, seeds, results):
+            failed = result.returncode != 0
+            failures += failed
+            print(f"seed {seed}, {name}:", f"FAILED\n{result.stderr}" if failed else "ok", flush=True)
+            for line in [] if failed else result.stdout.splitlines():
+                kind, count, what = line.split(" ", 2)
+                counts[kind][what] += int(count)
+    print(f"{counts['actions'].total()} actions without a fault: {dict(counts['actions'])}")
+    print(f"{len(counts['presses'])} different nodes pressed; {failures} sittings failed")
+    if options.presses:
+        lines = [f"{count} {path}\n" for path, count in sorted(counts["presses"].items())]
+        options.presses.write_text("".join(lines))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
