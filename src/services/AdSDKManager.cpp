@@ -70,7 +70,7 @@ void AdSDKManager::Show(const std::string& placementId, const Callback<bool>& ha
     callbackAdId.clear();
     callbackIsReward = false;
     if (!AdNetwork::Instance().IsReady(placementId)) {
-        GameFamily::Running().ShowTips("广告加载中，请过3秒再试");
+        ShowTips("广告加载中，请过3秒再试");
         LoadVideoAd(AD_VIDEO);
         return;
     }
@@ -111,6 +111,10 @@ std::string AdSDKManager::GetAdNetworkName(int network_firm_id) {
                                                   {AdNetwork::FIRM_ID, "本机短片"}};
     const auto found = NAMES.find(network_firm_id);
     return found != NAMES.end() ? found->second : std::to_string(network_firm_id);
+}
+
+void AdSDKManager::ShowTips(const std::string& msg) {
+    GameFamily::Running().ShowTips(msg);
 }
 
 void AdSDKManager::WithdrawFreeGems() {
@@ -191,7 +195,7 @@ void AdSDKManager::Update() {
         DeliverReward();
     }
     if (!errorMsg.empty()) {
-        GameFamily::Running().ShowTips(std::exchange(errorMsg, ""));
+        ShowTips(std::exchange(errorMsg, ""));
     }
 }
 

@@ -21,6 +21,7 @@ public:
     /// Later calls do nothing.
     void Init();
     void Preload();
+    void LoadVideoAd(const std::string& placementId);
 
     /// `handler` learns whether the video was watched to its end. It is not called when no video
     /// is ready, which the player is told. `from` labels the offer in reports.
@@ -49,7 +50,7 @@ private:
         int networkFirmId = 0;
     };
 
-    void LoadVideoAd(const std::string& placementId);
+    static void ShowTips(const std::string& msg);
     void ShowVideoCallback(const std::string& placementId, bool isReward);
     void DeliverReward();
     static void WithdrawFreeGems();

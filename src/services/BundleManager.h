@@ -23,8 +23,13 @@ protected:
 template <class Root>
 struct BundleFacade : PackageAccess {
     static Handle<Node> InstantiatePrefab(const std::string& path, Handle<Node> parent = nullptr,
-                                          std::optional<Vec2> position = std::nullopt) {
-        return Templates::Instantiate(Root::basePath + path, parent, position);
+                                          std::optional<Vec2> position = std::nullopt,
+                                          std::optional<float> rotation = std::nullopt) {
+        const Handle<Node> node = Templates::Instantiate(Root::basePath + path, parent, position);
+        if (node && rotation) {
+            node->SetRotation(*rotation);
+        }
+        return node;
     }
 
     /// For this one, the path must have its extension.

@@ -4,13 +4,27 @@
 
 #include <algorithm>
 
+bool DelayCallManager::Ids::ShareOneWith(const Ids& other) const {
+    return (oneShot != CallbackId() && oneShot == other.oneShot) ||
+           (repeating != CallbackId() && repeating == other.repeating);
+}
+
+void DelayCallManager::AddDelay(const MsgCallback& callback,
+                                const MsgCallbackRepeat& callbackRepeat, std::any msgArg,
+                                int delayFrame, Merge merge) {
+    auto call = callbackRepeat.call;
+    if (callback.Id() != CallbackId()) {
+        call = [callback](const std::any& argument) {
+            callback(argument);
+            return Repeat::Exit;
+        };
+    }
+    Add({{callback.Id(), callbackRepeat.id}, call, std::move(msgArg), delayFrame}, merge);
+}
+
 void DelayCallManager::AddDelay(const MsgCallback& callback, std::any msgArg, int delayFrame,
                                 Merge merge) {
-    const auto callOnce = [callback](const std::any& argument) {
-        callback(argument);
-        return Repeat::Exit;
-    };
-    Add({callback.Id(), callOnce, std::move(msgArg), delayFrame}, merge);
+    AddDelay(callback, {}, std::move(msgArg), delayFrame, merge);
 }
 
 void DelayCallManager::AddDelay(const Action& callback, int delayFrame, Merge merge) {
@@ -18,21 +32,21 @@ void DelayCallManager::AddDelay(const Action& callback, int delayFrame, Merge me
         callback();
         return Repeat::Exit;
     };
-    Add({callback.Id(), callOnce, {}, delayFrame}, merge);
+    Add({{callback.Id()}, callOnce, {}, delayFrame}, merge);
 }
 
 void DelayCallManager::AddDelayRepeat(const MsgCallbackRepeat& callbackRepeat, std::any msgArg,
                                       int delayFrame, Merge merge) {
-    Add({callbackRepeat.id, callbackRepeat.call, std::move(msgArg), delayFrame}, merge);
+    AddDelay(nullptr, callbackRepeat, std::move(msgArg), delayFrame, merge);
 }
 
 void DelayCallManager::Add(DelayMsgHandler handler, Merge merge) {
-    if (handler.id == CallbackId()) {
+    if (handler.ids.Called() == CallbackId()) {
         Log::Error("You can not add a null Delay Callback , check your args!");
         return;
     }
     const auto old = std::ranges::find_if(delayHandlerList, [&](const DelayMsgHandler& other) {
-        return other.state != OperateState::Remove && other.id == handler.id;
+        return other.state != OperateState::Remove && other.ids.ShareOneWith(handler.ids);
     });
     if (merge.isSameFunctionCallOnce && old != delayHandlerList.end()) {
         old->state = OperateState::Remove;
@@ -48,9 +62,9 @@ void DelayCallManager::Add(DelayMsgHandler handler, Merge merge) {
     SetEnabled(true);
 }
 
-void DelayCallManager::Remove(const CallbackId& id) {
+void DelayCallManager::Remove(const Ids& ids) {
     for (DelayMsgHandler& handler : delayHandlerList) {
-        if (handler.id == id) {
+        if (handler.ids.ShareOneWith(ids)) {
             handler.state = OperateState::Remove;
         }
     }
@@ -72,7 +86,7 @@ void DelayCallManager::Fire(DelayMsgHandler& handler) {
     handler.delayframe = handler.maxframe;
     Repeat repeat = Repeat::Exit;
     try {
-        if (!handler.id.IsOwnerDead()) {
+        if (!handler.ids.Called().IsOwnerDead()) {
             repeat = handler.call(handler.msgArg);
         }
     } catch (const std::exception& error) {

@@ -36,18 +36,24 @@ public:
         bool isResetDelay = true;
     };
 
-    /// A delay below 1 counts as 1.
+    /// A delay below 1 counts as 1. Of two callbacks only the one-shot runs, but the call can be
+    /// replaced or cancelled through either.
+    void AddDelay(const MsgCallback& callback, const MsgCallbackRepeat& callbackRepeat,
+                  std::any msgArg, int delayFrame, Merge merge);
     void AddDelay(const MsgCallback& callback, std::any msgArg, int delayFrame, Merge merge);
     void AddDelay(const Action& callback, int delayFrame, Merge merge);
     void AddDelayRepeat(const MsgCallbackRepeat& callbackRepeat, std::any msgArg, int delayFrame,
                         Merge merge);
 
-    /// Cancels every waiting call of that callback.
+    /// Cancels every waiting call of either callback.
     template <class... Args>
-    void RemoveDelay(const Callback<Args...>& callback) {
-        Remove(callback.Id());
+    void RemoveDelay(const Callback<Args...>& callback,
+                     const MsgCallbackRepeat& callbackRepeat = {}) {
+        Remove({callback.Id(), callbackRepeat.id});
     }
-    void RemoveDelayRepeat(const MsgCallbackRepeat& callbackRepeat) { Remove(callbackRepeat.id); }
+    void RemoveDelayRepeat(const MsgCallbackRepeat& callbackRepeat) {
+        Remove({.repeating = callbackRepeat.id});
+    }
 
 protected:
     void Update() override;
@@ -57,8 +63,18 @@ protected:
 private:
     enum class OperateState { None, Handle, Remove };
 
+    /// The callbacks of one call; either may be absent.
+    struct Ids {
+        CallbackId oneShot = {};
+        CallbackId repeating = {};
+
+        /// That of the callback which will run.
+        const CallbackId& Called() const { return oneShot == CallbackId() ? repeating : oneShot; }
+        bool ShareOneWith(const Ids& other) const;
+    };
+
     struct DelayMsgHandler {
-        CallbackId id;
+        Ids ids;
         std::function<Repeat(const std::any&)> call;
         std::any msgArg;
         int delayframe = 1;
@@ -67,7 +83,7 @@ private:
     };
 
     void Add(DelayMsgHandler handler, Merge merge);
-    void Remove(const CallbackId& id);
+    void Remove(const Ids& ids);
     static void Fire(DelayMsgHandler& handler);
 
     /// A deque, so that a running handler stays where it is while its callback adds others.

@@ -7,6 +7,8 @@
 #include "services/ServiceSettings.h"
 #include "services/Utils.h"
 
+#include <istream>
+
 namespace HttpHelper {
 namespace {
 
@@ -69,6 +71,12 @@ void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback) {
             Log::Warning("[HTTP] No image from {}: {}", url, error.what());
         }
     });
+}
+
+std::string Stream2byte(std::istream& stream, std::size_t length) {
+    std::string bytes(length, '\0');
+    stream.read(bytes.data(), std::ssize(bytes));
+    return bytes;
 }
 
 } // namespace HttpHelper

@@ -5,6 +5,8 @@
 #include "services/GameFamily.h"
 #include "services/ServiceForm.h"
 
+#include <iosfwd>
+
 enum class MethodType { GET, POST };
 
 /// The game service's request protocol, for the towers and the main game alike: a signed form
@@ -26,5 +28,8 @@ HttpRequest Post(const std::string& path, std::vector<HttpField> fields);
 
 /// A plain GET. A failure is logged as a warning, and no callback comes.
 void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback);
+
+/// `length` bytes, filled by one read; those that the stream does not have are zero.
+std::string Stream2byte(std::istream& stream, std::size_t length);
 
 } // namespace HttpHelper

@@ -115,7 +115,8 @@ void SelfSDK::ShowIdCardVerifyUI() {
 
 void SelfSDK::OnAgeCheckResult(const SDKAdapterAntiAddtion& result) {
     if (result.success && result.retCode == 0) {
-        Preferences::SetInt(AGE_CHECK_PASSED, 1);
+        // The menu is hidden until this step ends, which a full disk must not prevent.
+        Log::Guard("idCard", [] { Preferences::SetInt(AGE_CHECK_PASSED, 1); });
     }
     if (result.retCode >= 0) {
         ServiceForm form;

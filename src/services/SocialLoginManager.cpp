@@ -11,6 +11,13 @@ std::string ValueOf(const SocialLoginKit::Values& values, const std::string& key
     return values.contains(key) ? values.at(key) : "";
 }
 
+const char* NameOf(State state) {
+    if (state == State::Success) {
+        return "Success";
+    }
+    return state == State::Cancel ? "Cancel" : "Fail";
+}
+
 SocialLoginKit::Values QQRecord(const SocialLoginKit::Result& result) {
     SocialLoginKit::Values record{{"unionID", ValueOf(result.authorisation, "unionID")},
                                   {"openID", ValueOf(result.authorisation, "userID")},
@@ -41,11 +48,12 @@ void SocialLoginManager::Awake() {
 void SocialLoginManager::AuthGetUserInfo(SocialPlatform platformType,
                                          const Callback<SocialUserInfo>& callback) {
     Log::Info("[SocialLoginManager] AuthGetUserInfo start");
-    SocialLoginKit::Instance().Authorise(platformType,
-                                         {this, [callback](const SocialLoginKit::Result& result) {
-                                              LogOutcome("Get userInfo success", result);
-                                              callback(UserInfoOf(result));
-                                          }});
+    SocialLoginKit::Instance().Authorise(
+        platformType, {this, [callback](const SocialLoginKit::Result& result) {
+                           Log::Info("[SocialLoginManager] {}", NameOf(result.state));
+                           LogOutcome("Get userInfo success", result);
+                           callback(UserInfoOf(result));
+                       }});
     Log::Info("[SocialLoginManager] AuthGetUserInfo end");
 }
 

@@ -62,7 +62,11 @@ void ScrollSnapTo(ScrollView& scrollRect, const Node& target) {
 }
 
 std::string MD5Encrypt(std::string_view strToEncrypt) {
-    return Digest::Md5(strToEncrypt);
+    return MD5EncryptByBytes(strToEncrypt);
+}
+
+std::string MD5EncryptByBytes(std::string_view bytes) {
+    return Digest::Md5(bytes);
 }
 
 std::int64_t GetTimeStamp(DateTime current) {

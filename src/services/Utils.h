@@ -51,6 +51,7 @@ bool FlowStringsContains(Handle<Flowchart> flowChat, const std::string& key,
 // Digests and Unix seconds.
 
 std::string MD5Encrypt(std::string_view strToEncrypt);
+std::string MD5EncryptByBytes(std::string_view bytes);
 /// To the nearest second, halves to even.
 std::int64_t GetTimeStamp(DateTime current = DateTime::Now());
 /// Of an HTTP "Date" header; 0 when it cannot be read.

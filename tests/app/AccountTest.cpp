@@ -1,6 +1,8 @@
 #include "core/SelfSDK.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "services/GlobalData.h"
 #include "support/game/MainGameTest.h"
 #include "ui/UIManager.h"
@@ -87,6 +89,7 @@ TEST_F(Account, OnlyARealSaveComesBackFromTheCloud) {
 TEST_F(Account, AGiftCodePaysOnceAndIsThenRefusedInAnAlert) {
     const SelfSDK::GiftCallback keepRewards(
         Unowned, [this](const std::string&, const Json& rewards) { reply = rewards; });
+    Log::Recorder log(Log::Level::Info);
     SelfSDK::Instance().UseCdKey("LAMPLIGHT", keepRewards);
     AwaitReplies();
     EXPECT_TRUE(reply.contains("ITEMS"));
@@ -96,6 +99,9 @@ TEST_F(Account, AGiftCodePaysOnceAndIsThenRefusedInAnAlert) {
     SelfSDK::Instance().CheckCdKey("LAMPLIGHT", keepRewards);
     Play("press alertCom/posBtn");
     EXPECT_TRUE(reply.is_null());
+    for (const std::string& line : log.Take()) {
+        EXPECT_FALSE(Strings::Contains(Strings::Lower(line), "lamplight")) << line;
+    }
 }
 
 TEST_F(Account, ABossFightIsCountedOnlyForTheCurrentBoss) {

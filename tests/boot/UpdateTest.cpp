@@ -101,18 +101,22 @@ TEST_F(UpdateTest, CorruptFileIsRefusedUntilTheServerHasASoundOne) {
     Files::Write(offered / GATE, Strings::Replace(newGate, "协议", "篡改"));
     RestartWith(StartService());
     ExpectFailureScreen("digest");
+    Play(fmt::format("press enterGameButton\nuntil {}", OLD_HEADING));
+    Restart();
+    ExpectFailureScreen("digest");
 
     Files::Write(offered / GATE, newGate);
     Play("press retryButton");
     ExpectNewVersion();
 }
 
-TEST_F(UpdateTest, CutConnectionLeavesTheOldVersionPlayable) {
+TEST_F(UpdateTest, CutConnectionLeavesTheOldVersionPlayableAndCanBeRetried) {
     std::atomic<int> attempts = 0;
+    std::atomic<bool> isMended = false;
     LoopbackServer host;
     host.Routes().Get("/res/(.*)", [&](const httplib::Request& request, httplib::Response& reply) {
         const std::string bytes = Files::Read(offered / request.matches[1]);
-        const bool cuts = request.matches[1] == GATE;
+        const bool cuts = request.matches[1] == GATE && !isMended;
         attempts += cuts;
         reply.set_content_provider(bytes.size(), "text/plain", [=](auto, auto, auto& sink) {
             return sink.write(bytes.data(), cuts ? bytes.size() / 2 : bytes.size()) && !cuts;
@@ -127,6 +131,12 @@ TEST_F(UpdateTest, CutConnectionLeavesTheOldVersionPlayable) {
     Play("press enterGameButton");
     Play(fmt::format("until {}\npress ConfirmButton\nuntil 你还没有登录", OLD_HEADING));
     EXPECT_NE(Runekeep::BundleManager::GetResVersion(), NEW_VERSION);
+
+    Restart();
+    ExpectFailureScreen("Error");
+    isMended = true;
+    Play("press retryButton\nuntil 你还没有登录");
+    EXPECT_EQ(Runekeep::BundleManager::GetResVersion(), NEW_VERSION);
 }
 
 TEST_F(UpdateTest, DeadServerCanBeRetriedUntilItAnswers) {

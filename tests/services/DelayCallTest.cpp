@@ -84,4 +84,19 @@ TEST_F(DelayCallTest, AThrowingCallStopsNobodyAndACallAddedInThePassWaits) {
     EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("CallBack Exception : broken")));
 }
 
+TEST_F(DelayCallTest, OfTwoCallbacksTheOneShotRunsAndEitherCancels) {
+    DelayCallManager& delays = DelayCallManager::Instance();
+    const DelayCallManager::MsgCallbackRepeat repeat{&caller, &Caller::NoteTwice};
+    delays.AddDelay(note, repeat, 1, 1, {});
+    Frames(3);
+    delays.AddDelay(note, repeat, 2, 1, {});
+    delays.RemoveDelayRepeat(repeat);
+    delays.AddDelayRepeat(repeat, 3, 1, {});
+    delays.RemoveDelay(note, repeat);
+    delays.AddDelay(nullptr, {}, 4, 1, {});
+    Frames(3);
+    EXPECT_THAT(caller.calls, ElementsAre("1@1"));
+    EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("null Delay Callback")));
+}
+
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(LoginTest, LogoutLastsAndLoggingInAgainFindsTheSameGems) {
 
     RestartToMenu();
     EXPECT_TRUE(Sees("你还没有登录"));
+    EXPECT_EQ(Data().platform, "QQ");
     Play("press QQLoginButton\npress confirmButton\nwait 0.1");
     EXPECT_EQ(Data().GEM, 300);
 }

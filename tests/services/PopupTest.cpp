@@ -33,6 +33,14 @@ TEST_F(PopupTest, OneKeyPressAnswersOnlyTheTopBoxAndOnlyOnce) {
     EXPECT_EQ(notes, "upper lower ");
 }
 
+TEST_F(PopupTest, AClosingBoxIgnoresASecondPress) {
+    UIConfirmBox& box = Popups().Alert("使用道具", Note("used "));
+    Play("wait 0.3");
+    const Vec2 button = box.Get("okButton").WorldBounds().Center();
+    Play(fmt::format("tap {0} {1}\ntap {0} {1}\nkey Space\nwait 0.5", button.x, button.y));
+    EXPECT_EQ(notes, "used ");
+}
+
 TEST_F(PopupTest, EscapeCancelsAQuestionButNoAlert) {
     UIConfirmBox& alert = Popups().Alert("不会自己关闭", Note("ok "), false);
     Popups().Confirm("问题", Note("cancel "), Note("never "));

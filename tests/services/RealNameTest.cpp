@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "platform/engine/Stage.h"
+#include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
 
 using testing::HasSubstr;
@@ -64,6 +65,27 @@ TEST_F(RealNameTest, StoreAgeCheckComesBackUntilItIsPassed) {
     steps.clear();
     EXPECT_FALSE(BeginStep());
     EXPECT_EQ(steps, "success");
+}
+
+TEST_F(RealNameTest, AnAgeCheckThatCannotBeRememberedStillPasses) {
+    Data().idCardVerify = true;
+    Data().idCardVerifyPlatform = "taptap";
+    ASSERT_TRUE(BeginStep());
+    Files::Remove(Device::DataDir() + "/Preferences");
+    Files::Write(Device::DataDir() + "/Preferences/in-the-way", "");
+    EXPECT_THAT(ErrorsOf("type 30\npress confirmButton\nwait 0.5"), testing::SizeIs(1));
+    EXPECT_EQ(steps, "open close success");
+}
+
+TEST(AgeCheckCodes, OnlyNoTimeLeftAndAClosedCheckKeepThePlayerOut) {
+    for (const auto& [code, success, retCode] : {std::tuple{500, true, 0},
+                                                 {1030, false, 1},
+                                                 {1095, true, 1},
+                                                 {9002, false, -1},
+                                                 {1234, true, -2}}) {
+        const SDKAdapterAntiAddtion result = SDKAdapter::Translate(code, "", 8);
+        EXPECT_EQ(std::pair(result.success, result.retCode), std::pair(success, retCode)) << code;
+    }
 }
 
 } // namespace

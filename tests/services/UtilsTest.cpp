@@ -2,11 +2,13 @@
 #include "platform/engine/Stage.h"
 #include "platform/story/Flowchart.h"
 #include "services/BundleManager.h"
+#include "services/HttpHelper.h"
 #include "services/ObjectFiles.h"
 #include "services/TowerHooks.h"
 #include "support/stage/StageTest.h"
 
 #include <gmock/gmock.h>
+#include <sstream>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -54,6 +56,24 @@ TEST_F(UtilsTest, ObjectFileGivesItsValueBack) {
     EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("Missing.")));
     Utils::Serialize(file, Cell{1, 2});
     EXPECT_EQ(Utils::Deserialize<Cell>(file), (Cell{1, 2}));
+}
+
+TEST_F(UtilsTest, TemplateLoadsWithOrWithoutItsExtension) {
+    using Runekeep::BundleManager;
+    EXPECT_TRUE(BundleManager::InstantiatePrefab("Prefabs/UI/Tips"));
+    EXPECT_EQ(BundleManager::InstantiatePrefab("Prefabs/UI/Tips.xml", {}, {}, 90)->Rotation(), 90);
+    EXPECT_FALSE(BundleManager::InstantiatePrefab("Prefabs/UI/Nothing", {}, {}, 90));
+    EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("Prefabs/UI/Nothing")));
+}
+
+TEST(RequestHelpers, QueriesAreNotEncodedAndShortStreamsArePadded) {
+    const ServiceForm form = ServiceForm().Set("a", 1).Set("b", "x y");
+    EXPECT_EQ(form.CreateGetData("/p"), "/p?a=1&b=x y");
+    EXPECT_EQ(ServiceForm().CreateGetData("/p?c=2"), "/p?c=2&");
+
+    std::istringstream stream("abc");
+    EXPECT_EQ(HttpHelper::Stream2byte(stream, 2), "ab");
+    EXPECT_EQ(HttpHelper::Stream2byte(stream, 2), std::string("c\0", 2));
 }
 
 } // namespace

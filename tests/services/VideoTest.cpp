@@ -1,8 +1,12 @@
 #include "MenuTest.h"
+#include "platform/base/Log.h"
+#include "platform/kits/AdNetwork.h"
 #include "services/AdSDKManager.h"
 #include "services/SelfSDK.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -37,9 +41,14 @@ TEST_F(VideoTest, WatchedVideoPaysItsFreeGemsOnce) {
 
 TEST_F(VideoTest, SkippedVideoTellsItsWindowUnlessThatHasClosed) {
     Play("wait 1");
+    Log::Recorder log(Log::Level::Info);
     Show();
     Play("press skipButton\nwait 1");
     EXPECT_THAT(outcomes, ElementsAre(false));
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_THAT(lines, Contains(HasSubstr("[ReportAd] Finish: ")));
+    EXPECT_THAT(lines, Contains(HasSubstr("[Stat] OnPay: " + Ads().lastOrderId +
+                                          ", currency: 0, currencyType: CNY")));
     {
         const Object window;
         Show(&window);
@@ -60,6 +69,17 @@ TEST_F(VideoTest, PlacementFromTheServiceIsRemembered) {
     Configure(R"({"toponVideoId": "anotherplace01"})");
     Configure("{}");
     EXPECT_EQ(Ads().AD_VIDEO, "anotherplace01");
+}
+
+TEST_F(VideoTest, LoadThatNamesNoNetworkIsValuedByItsBestFill) {
+    Play("wait 1");
+    Log::Recorder log(Log::Level::Info);
+    AdNetwork& network = AdNetwork::Instance();
+    network.onSourceFilled({.adsource_price = 0.5, .network_firm_id = 77});
+    network.onSourceFilled({.publisher_revenue = 20, .currency = "EUR", .network_firm_id = 78});
+    network.onLoaded("a placement without a status");
+    EXPECT_THAT(log.Take(),
+                Contains(HasSubstr("revenue: 500, currencyType: CNY, networkName: 77")));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ Situation Situation::Now() {
     }
     Situation now{.game = "menu"};
     if (const Handle<TowerGame> tower = TowerGame::Instance()) {
-        now.game = Stage::SceneName() == "MainScene" ? GameNameEnum::Runekeep24
-                                                     : GameNameEnum::Runekeep50;
+        now.game =
+            Stage::SceneName() == "MainScene" ? GameNameEnum::Runekeep24 : GameNameEnum::Runekeep50;
         now.ground = Ground::TowerBoard;
         now.held = !tower->playerCanMove();
     }
