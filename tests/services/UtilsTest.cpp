@@ -4,6 +4,7 @@
 #include "services/BundleManager.h"
 #include "services/HttpHelper.h"
 #include "services/ObjectFiles.h"
+#include "services/ServiceComponents.h"
 #include "services/TowerHooks.h"
 #include "support/stage/StageTest.h"
 
@@ -60,6 +61,7 @@ TEST_F(UtilsTest, ObjectFileGivesItsValueBack) {
 
 TEST_F(UtilsTest, TemplateLoadsWithOrWithoutItsExtension) {
     using Runekeep::BundleManager;
+    RegisterServiceComponents();
     EXPECT_TRUE(BundleManager::InstantiatePrefab("Prefabs/UI/Tips"));
     EXPECT_EQ(BundleManager::InstantiatePrefab("Prefabs/UI/Tips.xml", {}, {}, 90)->Rotation(), 90);
     EXPECT_FALSE(BundleManager::InstantiatePrefab("Prefabs/UI/Nothing", {}, {}, 90));
