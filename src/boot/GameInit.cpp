@@ -125,11 +125,15 @@ void GameInit::Download() {
         EnterGame(true, false);
         return;
     }
-    downloader_->Begin({.onError = [this](const std::string&,
-                                          const std::string& error) { downloadFileError = error; },
-                        .onProgress = Callback<Downloader::Progress>(
-                            this, &GameInit::OnDownloadProgressUpdateFunction),
-                        .onOver = Callback<bool>(this, &GameInit::OnDownloadOverFunction)});
+    downloader_->Begin(
+        {.onError = Callback<std::string, std::string>(this, &GameInit::OnDownloadErrorFunction),
+         .onProgress =
+             Callback<Downloader::Progress>(this, &GameInit::OnDownloadProgressUpdateFunction),
+         .onOver = Callback<bool>(this, &GameInit::OnDownloadOverFunction)});
+}
+
+void GameInit::OnDownloadErrorFunction(const std::string& /*fileName*/, const std::string& error) {
+    downloadFileError = error;
 }
 
 void GameInit::OnDownloadProgressUpdateFunction(const Downloader::Progress& progress) {

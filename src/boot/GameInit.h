@@ -39,6 +39,7 @@ private:
     std::optional<std::string> ReadVersionReply(const std::string& text);
     void HotPatch(const std::string& packageVersion);
     void Download();
+    void OnDownloadErrorFunction(const std::string& fileName, const std::string& error);
     void OnDownloadProgressUpdateFunction(const Downloader::Progress& progress);
     void OnDownloadOverFunction(bool succeeded);
     void ForceEnterGame();
