@@ -50,17 +50,24 @@ double PlayCampaign(const TempDir& dataDir) {
     return Clock::Now();
 }
 
-/// The finished city at work, under the given commands. Its frames include the autosaves.
-void PlayLateGame(benchmark::State& state, const char* commands) {
-    const TempDir dataDir;
-    Driver driver(1, PlayCampaign(dataDir) + SECONDS_AWAY);
-    const Application application({.dataDir = dataDir.Path(), .serviceSeed = 1});
-    driver.Press("ConfirmButton");
-    driver.Press("DeepwardButton");
-    driver.Wait(5);
-    driver.Press("领取");
-    driver.Wait(3);
+/// The real application in the city of a finished campaign.
+struct LateGame {
+    TempDir dataDir;
+    Driver driver{1, PlayCampaign(dataDir) + SECONDS_AWAY};
+    Application application{{.dataDir = dataDir.Path(), .serviceSeed = 1}};
 
+    LateGame() {
+        for (const char* command :
+             {"press ConfirmButton", "press DeepwardButton", "wait 5", "press 领取", "wait 3"}) {
+            driver.Execute(command);
+        }
+    }
+};
+
+/// The city at work, under the given commands. Its frames include the autosaves.
+void PlayLateGame(benchmark::State& state, const char* commands) {
+    LateGame game;
+    Driver& driver = game.driver;
     FrameTimes times(driver);
     for (auto _ : state) {
         for (const std::string& command : Strings::Split(commands, ';')) {
@@ -76,5 +83,37 @@ BENCHMARK_CAPTURE(PlayLateGame, warehouse,
 BENCHMARK_CAPTURE(PlayLateGame, trial,
                   "press rogueBtn; press startBtn; wait 8; drag 360 300 360 900 2; wait 4")
     ->Iterations(1);
+
+/// Opens each of the city's windows for the first time, and reports the slowest: until it is
+/// filled and laid out, and until its pictures and glyphs are also decoded and drawn.
+void OpenLateWindows(benchmark::State& state) {
+    LateGame game;
+    Driver& driver = game.driver;
+    const auto keepWorst = [&](const char* counter, std::clock_t since) {
+        const double taken = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+        state.counters[counter] = std::max<double>(state.counters[counter], taken);
+    };
+    const auto openEach = [&](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            driver.Host().Draw();
+            const std::clock_t start = std::clock();
+            driver.Press(button);
+            keepWorst("opened_ms", start);
+            driver.Host().Draw();
+            keepWorst("drawn_ms", start);
+            for (const char* command : {"wait 1", "key Escape", "wait 1"}) {
+                driver.Execute(command);
+            }
+        }
+    };
+    for (auto _ : state) {
+        openEach({"storeBtn", "marketBtn", "craftBtn", "trainBtn", "barBtn", "allocateBtn",
+                  "genBtn", "bossBtn", "gemShopBtn", "settingBtn", "helpBtn"});
+        driver.PressKey("Right");
+        driver.Wait(1);
+        openEach({"templeBtn", "strengthenBtn", "forgeBtn", "armamentBtn"});
+    }
+}
+BENCHMARK(OpenLateWindows)->Iterations(1);
 
 } // namespace
