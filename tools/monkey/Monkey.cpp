@@ -15,7 +15,8 @@ constexpr std::array KEYS = {"Return", "Space", "Escape", "Backspace", "M", "F",
 constexpr std::array TEXTS = {"阿岚", "WELCOME",          "我要重开", "10001",
                               "-1",   "[b]<size=900>{0}", "' --"};
 constexpr std::array ABSENCES = {"1", "30", "400", "4000", "90000"};
-constexpr std::array EXITS = {"MainMenuButton", "QuitButton", "quitBtn", "restartBtn"};
+constexpr std::array EXITS = {"MainMenuButton", "QuitButton", "quitBtn",  "restartBtn",
+                              "exitBtn",        "endBtn",     "escapeBtn"};
 constexpr int BOARD_CELLS = 11;
 constexpr int STEPS_PER_GOAL = 8;
 
@@ -101,7 +102,8 @@ const SeenNode* Monkey::Choose(const std::vector<SeenNode>& screen) {
     std::vector<const SeenNode*> choices;
     for (const SeenNode& seen : screen) {
         const std::string& name = seen.node->Name();
-        if (seen.pressable && !name.empty() && name == wayBack_ && Below(2) == 0) {
+        const bool leadsOn = (!name.empty() && name == wayBack_) || name.starts_with("Room_");
+        if (seen.pressable && leadsOn && Below(2) == 0) {
             return &seen;
         }
         if (seen.pressable && (mayLeave || std::ranges::find(EXITS, name) == EXITS.end())) {

@@ -10,7 +10,7 @@
 /// chance is its own, so the game's draws are those of a script with the same commands.
 class Monkey {
 public:
-    /// It likes to press the node named `wayBack`, and seldom one that leaves a game.
+    /// It likes to press the node named `wayBack` and a trial's rooms, and seldom one that leaves.
     Monkey(std::uint64_t seed, std::string wayBack) : chance_(seed), wayBack_(std::move(wayBack)) {}
 
     /// Driver commands: one input, and perhaps a wait.
