@@ -124,7 +124,7 @@ TEST_F(ProductionTest, TheTimeAwayIsOfferedThenPaidOnce) {
 
 TEST_F(ProductionTest, ALateRoundDropsItsSpareSeconds) {
     workers.TryAdd(LUMBERJACK, 1);
-    Skip(round / 2);
+    Skip(round / 2.0);
     Wait(round + 1);
     ASSERT_EQ(RoundsPaid(), 1);
     Wait(round - 3);

@@ -14,56 +14,51 @@ namespace {
 
 using testing::HasSubstr;
 
-class DeadEnd : public MainGameTest {
-protected:
-    /// What the watch says while the player looks on.
-    std::string Complaint() {
-        constexpr int LOOKS = 700;
-        DeadEndWatch watch;
-        try {
-            for (int look = 0; look < LOOKS; ++look) {
-                watch.Look(Situation::Now(), ScreenReader().Nodes());
-                driver.RunFrames(1);
-            }
-        } catch (const std::runtime_error& error) {
-            return error.what();
+using DeadEnd = MainGameTest;
+using DeadEndInATower = GameTest;
+
+/// What the watch says while the player looks on.
+std::string Complaint(Driver& driver) {
+    constexpr int LOOKS = 700;
+    DeadEndWatch watch;
+    try {
+        for (int look = 0; look < LOOKS; ++look) {
+            watch.Look(Situation::Now(), ScreenReader().Nodes());
+            driver.RunFrames(1);
         }
-        return "";
+    } catch (const std::runtime_error& error) {
+        return error.what();
     }
-};
+    return "";
+}
 
 TEST_F(DeadEnd, IsSeenInTheMainGame) {
     EnterMainGame();
     Deepward::Saved().curPos = Deepward::MapManager::Instance().CurPos() + Cell{1, 0};
     EnterMainGame();
-    EXPECT_EQ(Complaint(), "");
+    EXPECT_EQ(Complaint(driver), "");
 
     Deepward::EntityManager::Instance().SetPlayerCanMove(false);
-    EXPECT_THAT(Complaint(), HasSubstr("the party is held"));
+    EXPECT_THAT(Complaint(driver), HasSubstr("the party is held"));
     Deepward::EntityManager::Instance().SetPlayerCanMove(true);
 
     Deepward::SaveManager::Instance().PauseAutoSave();
-    EXPECT_THAT(Complaint(), HasSubstr("the autosave rests"));
+    EXPECT_THAT(Complaint(driver), HasSubstr("the autosave rests"));
     Deepward::SaveManager::Instance().ContinueAutoSave();
 
     Deepward::UIManager::Instance().Loading();
-    EXPECT_THAT(Complaint(), HasSubstr("a spinner turns"));
+    EXPECT_THAT(Complaint(driver), HasSubstr("a spinner turns"));
 }
-
-class DeadEndInATower : public DeadEnd {
-protected:
-    void SetUp() override { GameTest::SetUp(); }
-};
 
 TEST_F(DeadEndInATower, IsSeen) {
     Play("run tests/playthroughs/tower24_start.play");
-    EXPECT_EQ(Complaint(), "");
+    EXPECT_EQ(Complaint(driver), "");
 
     TowerGame::Instance()->SetPlayerCanMove(false);
-    EXPECT_THAT(Complaint(), HasSubstr("the hero is held"));
+    EXPECT_THAT(Complaint(driver), HasSubstr("the hero is held"));
 
     UIManager::Instance()->Loading(1000);
-    EXPECT_THAT(Complaint(), HasSubstr("a spinner turns"));
+    EXPECT_THAT(Complaint(driver), HasSubstr("a spinner turns"));
 }
 
 } // namespace
