@@ -84,34 +84,90 @@ BENCHMARK_CAPTURE(PlayLateGame, trial,
                   "press rogueBtn; press startBtn; wait 8; drag 360 300 360 900 2; wait 4")
     ->Iterations(1);
 
-/// Opens each of the city's windows for the first time, and reports the slowest: until it is
-/// filled and laid out, and until its pictures and glyphs are also decoded and drawn.
-void OpenLateWindows(benchmark::State& state) {
-    LateGame game;
-    Driver& driver = game.driver;
-    const auto keepWorst = [&](const char* counter, std::clock_t since) {
-        const double taken = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
-        state.counters[counter] = std::max<double>(state.counters[counter], taken);
-    };
-    const auto openEach = [&](std::initializer_list<const char*> buttons) {
+/// Times windows of a late game as a player first meets them: from the press to the end of the
+/// first picture that shows the window, each the first time in the run. Keeps the slowest of each
+/// family as a counter.
+class WindowTimes {
+public:
+    WindowTimes(benchmark::State& state, Driver& driver) : state_(state), driver_(driver) {}
+
+    /// Opens each window by its button, and closes it again.
+    void OpenEach(const char* family, std::initializer_list<const char*> buttons,
+                  const char* close = "key Escape") {
         for (const char* button : buttons) {
-            driver.Host().Draw();
-            const std::clock_t start = std::clock();
-            driver.Press(button);
-            keepWorst("opened_ms", start);
-            driver.Host().Draw();
-            keepWorst("drawn_ms", start);
-            for (const char* command : {"wait 1", "key Escape", "wait 1"}) {
-                driver.Execute(command);
+            Open(family, fmt::format("press {}", button));
+            for (const char* command : {"wait 1", close, "wait 1"}) {
+                driver_.Execute(command);
             }
         }
-    };
+    }
+
+    /// A command whose window is drawn at once.
+    void Open(const char* family, const std::string& command) {
+        driver_.Host().Draw();
+        const std::clock_t start = std::clock();
+        driver_.Execute(command);
+        driver_.Host().Draw();
+        Keep(family, start);
+    }
+
+    /// A command that starts a change of screen behind a loading picture or a fade: the slowest
+    /// drawn frame of the change, which is the one that meets the new screen's pictures.
+    void Change(const char* family, const std::string& command, double seconds) {
+        driver_.Host().Draw();
+        std::clock_t last = std::clock();
+        driver_.onFrame = [&] {
+            const bool drawn = driver_.Host().DrawIfChanged();
+            if (drawn) {
+                Keep(family, last);
+            }
+            last = std::clock();
+        };
+        for (const std::string& line : Strings::Split(command, ';')) {
+            driver_.Execute(line);
+        }
+        driver_.Wait(seconds);
+        driver_.onFrame = nullptr;
+    }
+
+private:
+    void Keep(const char* family, std::clock_t since) {
+        const double taken = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+        const std::string counter = fmt::format("{}_ms", family);
+        state_.counters[counter] = std::max<double>(state_.counters[counter], taken);
+    }
+
+    benchmark::State& state_;
+    Driver& driver_;
+};
+
+/// Every window a player reaches in a late game: the city's two sides, the world map's own and
+/// its points', a battle and its end, and the trial.
+void OpenLateWindows(benchmark::State& state) {
     for (auto _ : state) {
-        openEach({"storeBtn", "marketBtn", "craftBtn", "trainBtn", "barBtn", "allocateBtn",
-                  "genBtn", "bossBtn", "gemShopBtn", "settingBtn", "helpBtn"});
-        driver.PressKey("Right");
-        driver.Wait(1);
-        openEach({"templeBtn", "strengthenBtn", "forgeBtn", "armamentBtn"});
+        LateGame game;
+        Driver& driver = game.driver;
+        WindowTimes times(state, driver);
+        times.OpenEach("town",
+                       {"storeBtn", "marketBtn", "constructBtn", "craftBtn", "trainBtn",
+                        "allocateBtn", "genBtn", "bossBtn", "gemShopBtn", "settingBtn", "helpBtn"});
+        times.Change("hill", "key Right", 1);
+        times.OpenEach("hill", {"templeBtn", "strengthenBtn", "forgeBtn", "armamentBtn"});
+        times.Change("town", "key Left", 1);
+
+        times.Open("packing", "press barBtn");
+        for (const char* command : {"wait 1", "press storeList/30006", "press nextBtn", "wait 1"}) {
+            driver.Execute(command);
+        }
+        times.Change("map", "press startBtn", 4);
+        times.OpenEach("map", {"bagBtn", "teamBtn", "explorationBtn"});
+        times.OpenEach("map", {"returnBtn"}, "press closeBtn");
+
+        times.Change("map", "press returnBtn;press posBtn", 6);
+        times.Open("trial", "press rogueBtn");
+        times.Change("trial", "press startBtn", 8);
+        times.Change("battle", "press Room_0", 40);
+        times.OpenEach("trial", {"exitBtn"}, "press hideBtn");
     }
 }
 BENCHMARK(OpenLateWindows)->Iterations(1);

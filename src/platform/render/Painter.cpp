@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include "platform/render/BoxRaster.h"
+#include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextureCache.h"
 
@@ -16,6 +17,8 @@ constexpr int MAX_TEXTURE_SIDE = 4096;
 /// A wide box is its two ends and copies of a strip this wide.
 constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
+/// Enough for the largest picture and the icons of a busy window beside it.
+constexpr std::size_t DECODED_BYTES = 12 << 20;
 constexpr float OUTLINE_PER_SIZE = 0.09F;
 constexpr float BOLD_PER_SIZE = 0.03F;
 
@@ -50,6 +53,7 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     TextureCache cache{renderer};
+    DecodedPictures decoded{DECODED_BYTES};
     bool isSoftware = false;
     Vec2 origin;
     float pixelScale = 1;
@@ -100,7 +104,7 @@ struct Painter::Impl {
     const Entry& SpriteTexture(const Sprite& sprite, int width, int height) {
         const auto key = KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
         return cache.Get(key, [&](Entry& entry) {
-            Surface surface = Surface::Decode(sprite.Bytes()).Resized(width, height);
+            Surface surface = decoded.Get(sprite).Resized(width, height);
             if (state.grayed) {
                 surface.MakeGray();
             }
@@ -292,4 +296,5 @@ void Painter::End() {
 
 void Painter::ForgetTextures() {
     impl_->cache.Clear();
+    impl_->decoded.Clear();
 }

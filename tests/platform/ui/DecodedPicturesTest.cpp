@@ -1,0 +1,66 @@
+#include "platform/render/DecodedPictures.h"
+#include "support/stage/StageTest.h"
+
+namespace {
+
+using DecodedPicturesTest = StageTest;
+
+bool SamePixels(const Surface& a, const Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::ranges::equal(a.Row(y), b.Row(y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t BytesOf(const Sprite& sprite) {
+    return static_cast<std::size_t>(4 * sprite.Size().x * sprite.Size().y);
+}
+
+TEST_F(DecodedPicturesTest, AKeptPictureIsTheOneDecodedOnDemandAndACopy) {
+    const Sprite coin = Sprite::Load("test/coin");
+    DecodedPictures pictures(BytesOf(coin));
+    Surface first = pictures.Get(coin);
+    first.MakeGray();
+
+    const Surface again = pictures.Get(coin);
+    EXPECT_TRUE(SamePixels(again, Surface::Decode(coin.Bytes())));
+    EXPECT_FALSE(SamePixels(again, first));
+    EXPECT_EQ(pictures.Bytes(), BytesOf(coin));
+}
+
+TEST_F(DecodedPicturesTest, TheLongestUnusedGoSoThatTheBudgetHolds) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const Sprite gem = Sprite::Load("test/gem");
+    const Sprite hero = Sprite::Load("test/hero");
+    ASSERT_EQ(BytesOf(coin), BytesOf(gem));
+    ASSERT_EQ(BytesOf(coin), BytesOf(hero));
+    DecodedPictures pictures(2 * BytesOf(coin));
+
+    pictures.Get(coin);
+    pictures.Get(gem);
+    pictures.Get(coin);
+    pictures.Get(hero);
+    EXPECT_TRUE(pictures.Holds(coin));
+    EXPECT_FALSE(pictures.Holds(gem));
+    EXPECT_TRUE(pictures.Holds(hero));
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+
+    EXPECT_TRUE(SamePixels(pictures.Get(gem), Surface::Decode(gem.Bytes())));
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+}
+
+TEST_F(DecodedPicturesTest, APictureLargerThanTheBudgetIsDecodedButNotKept) {
+    const Sprite coin = Sprite::Load("test/coin");
+    DecodedPictures pictures(BytesOf(coin) - 1);
+    EXPECT_TRUE(SamePixels(pictures.Get(coin), Surface::Decode(coin.Bytes())));
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_EQ(pictures.Bytes(), 0U);
+}
+
+} // namespace
