@@ -4,7 +4,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
-#include "services/Utils.h"
+#include "services/NodeSprites.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/net/HttpDate.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 
 #include <algorithm>
 #include <array>
