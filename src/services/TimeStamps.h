@@ -14,3 +14,11 @@ std::int64_t GetTimeStamp(DateTime current = DateTime::Now());
 std::int64_t GMT2TimeStamp(const std::string& gmt);
 
 } // namespace Utils
+
+// The main game's code knows them by the same names.
+namespace Deepward::Utils {
+
+using ::Utils::GetTimeStamp;
+using ::Utils::GMT2TimeStamp;
+
+} // namespace Deepward::Utils
