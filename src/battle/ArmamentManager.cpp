@@ -6,7 +6,7 @@
 #include "config/DBManager.h"
 #include "config/SetSlotsDBManager.h"
 #include "core/EventManager.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"

@@ -1,7 +1,7 @@
 #include "battle/ArmamentRolls.h"
 
 #include "battle/ArmamentDBHelper.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 
 namespace Deepward::ArmamentRolls {
 

@@ -4,7 +4,7 @@
 #include "config/ControlDBManager.h"
 #include "config/DBManager.h"
 #include "config/HeroDBManager.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 #include "rogue/GlobalInfo.h"
 
 #include <algorithm>

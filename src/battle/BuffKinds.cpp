@@ -5,7 +5,7 @@
 #include "config/DBManager.h"
 #include "config/ExtraSkillDBManager.h"
 #include "core/EventManager.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 
 namespace Deepward {
 

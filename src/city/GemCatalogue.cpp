@@ -9,7 +9,7 @@
 #include "config/ItemIds.h"
 #include "config/MapDBManager.h"
 #include "core/CommonSetting.h"
-#include "core/Utils.h"
+#include "core/JTokens.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"

@@ -1,6 +1,5 @@
 #include "config/FieldDBManager.h"
-
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 
 namespace Deepward {
 namespace {

@@ -5,7 +5,7 @@
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
 #include "config/MonsterDBManager.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 
 namespace Deepward {
 

@@ -3,7 +3,7 @@
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
 #include "config/PictureUrl.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 
 namespace Deepward {
 namespace {

@@ -1,6 +1,5 @@
 #include "core/Counts.h"
-
-#include "core/Utils.h"
+#include "core/IndexInOrder.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,9 @@
 #include "core/SceneUtils.h"
 
-#include "platform/engine/Desktop.h"
 #include "platform/engine/Templates.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
-#include "services/Utils.h"
+#include "services/NodeSprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +47,3 @@ Routine WaitForSeconds(float duration, Action action) {
 }
 
 } // namespace Deepward::Utils
-
-namespace Deepward::ClipboardExtension {
-
-void CopyToClipboard(const std::string& str) {
-    Desktop::SetClipboard(str);
-}
-
-} // namespace Deepward::ClipboardExtension

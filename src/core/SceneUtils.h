@@ -27,9 +27,3 @@ Tween& DoCounter(Label& textNode, int fromValue, int endValue, float duration);
 Routine WaitForSeconds(float duration, Action action);
 
 } // namespace Deepward::Utils
-
-namespace Deepward::ClipboardExtension {
-
-void CopyToClipboard(const std::string& str);
-
-} // namespace Deepward::ClipboardExtension

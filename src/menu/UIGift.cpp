@@ -5,7 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/ui/Button.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/board/TowerGame.h"
 #include "tower/widgets/TowerUi.h"
 

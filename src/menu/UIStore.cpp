@@ -10,10 +10,10 @@
 #include "services/BundleManager.h"
 #include "services/EventManager.h"
 #include "services/GlobalData.h"
+#include "services/NodeSprites.h"
 #include "services/SelfSDK.h"
 #include "services/StatSDK.h"
 #include "services/UIManager.h"
-#include "services/Utils.h"
 #include "tower/widgets/TowerUi.h"
 
 #include <algorithm>

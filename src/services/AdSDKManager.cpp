@@ -9,7 +9,7 @@
 #include "services/SelfSDK.h"
 #include "services/ServiceSettings.h"
 #include "services/StatSDK.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 
 #include <utility>
 

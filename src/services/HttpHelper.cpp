@@ -5,7 +5,7 @@
 #include "platform/base/Log.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 
 #include <istream>
 

@@ -6,8 +6,9 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "services/GlobalData.h"
+#include "services/Md5Texts.h"
 #include "services/ServiceSettings.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 
 namespace {
 

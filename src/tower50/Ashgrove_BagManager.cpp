@@ -2,8 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "services/EventManager.h"
+#include "services/FlowVariables.h"
 #include "services/UIManager.h"
-#include "services/Utils.h"
 #include "tower/TowerSettings.h"
 #include "tower/board/HeroAttributes.h"
 #include "tower/board/Pickup.h"

@@ -1,8 +1,8 @@
 #include "tower50/Ashgrove_MapManager.h"
 
 #include "platform/engine/Templates.h"
+#include "services/BoardCells.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
 #include "tower/board/BoardHero.h"
 #include "tower/objects/Stairs.h"
 #include "tower/widgets/TowerUi.h"

@@ -1,7 +1,7 @@
 #include "tower50/Ashgrove_Tools.h"
 
+#include "services/BoardCells.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
 #include "tower/BattleManager.h"
 #include "tower/SoundManager.h"
 #include "tower/board/BoardHero.h"

@@ -2,7 +2,7 @@
 
 #include "config/DBManager.h"
 #include "config/TerrainDBManager.h"
-#include "core/Utils.h"
+#include "core/RandomDraws.h"
 #include "platform/base/Log.h"
 #include "platform/base/Noise.h"
 

@@ -8,7 +8,7 @@
 #include "services/MainGameHooks.h"
 #include "services/SelfSDK.h"
 #include "services/ServiceSettings.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

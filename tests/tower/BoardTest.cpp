@@ -1,6 +1,6 @@
 #include "platform/engine/Tilemap.h"
 #include "platform/story/Flowchart.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "support/game/StoryCheck.h"
 #include "tower/DialogManager.h"
 #include "tower/TowerTest.h"

@@ -1,6 +1,6 @@
 #include "platform/base/Files.h"
 #include "platform/storage/SaveJson.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "tower/board/BoardHero.h"
 #include "tower/board/Pickup.h"
 #include "tower50/Ashgrove_NotepadManager.h"

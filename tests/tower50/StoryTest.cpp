@@ -1,5 +1,5 @@
 #include "platform/engine/Stage.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "support/game/StoryCheck.h"
 #include "tower50/Tower50Test.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"

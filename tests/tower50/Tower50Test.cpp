@@ -1,8 +1,8 @@
 #include "tower50/Tower50Test.h"
 
 #include "platform/engine/Tilemap.h"
+#include "services/BoardCells.h"
 #include "services/GlobalData.h"
-#include "services/Utils.h"
 
 #include <fmt/core.h>
 

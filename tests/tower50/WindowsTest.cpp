@@ -1,6 +1,6 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Stage.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "tower/board/BoardMonster.h"
 #include "tower/widgets/TowerUi.h"
 #include "tower/windows/UIBattle.h"

@@ -7,7 +7,7 @@
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
 #include "core/MsgManager.h"
-#include "core/Utils.h"
+#include "core/NumberTexts.h"
 
 namespace Deepward {
 namespace {

@@ -3,8 +3,8 @@
 #include "city/StoreManager.h"
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
+#include "core/NumberTexts.h"
 #include "core/RcrsSetting.h"
-#include "core/Utils.h"
 
 namespace Deepward {
 

@@ -2,7 +2,7 @@
 
 #include "city/ProduceManager.h"
 #include "core/CommonSetting.h"
-#include "core/Utils.h"
+#include "core/TimeTexts.h"
 #include "services/GlobalData.h"
 #include "ui/bindings/City/FUIEnergyCom.h"
 

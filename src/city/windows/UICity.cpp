@@ -16,7 +16,6 @@
 #include "core/EventManager.h"
 #include "core/GuideManager.h"
 #include "core/RcrsSetting.h"
-#include "core/Utils.h"
 #include "platform/ui/ProgressBar.h"
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/windows/TrialFlow.h"

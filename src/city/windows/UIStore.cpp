@@ -7,8 +7,8 @@
 #include "core/Counts.h"
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
+#include "core/NumberTexts.h"
 #include "core/RedDotManager.h"
-#include "core/Utils.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "config/ItemIds.h"
 #include "core/Counts.h"
 #include "core/EventManager.h"
-#include "core/Utils.h"
+#include "core/NumberTexts.h"
 #include "ui/UIManager.h"
 #include "world/ExploreManager.h"
 

@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameDefine.h"
 #include "core/MsgManager.h"
-#include "core/Utils.h"
+#include "core/NumberTexts.h"
 #include "platform/engine/Desktop.h"
 #include "services/GlobalData.h"
 #include "ui/UIHelp.h"

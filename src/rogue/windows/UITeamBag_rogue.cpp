@@ -2,8 +2,8 @@
 
 #include "city/windows/HeroCell.h"
 #include "core/CommonSetting.h"
+#include "core/IndexInOrder.h"
 #include "core/MsgManager.h"
-#include "core/Utils.h"
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/TrialCamp.h"
 #include "world/BagManager.h"

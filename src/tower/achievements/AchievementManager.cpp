@@ -1,7 +1,7 @@
 #include "tower/achievements/AchievementManager.h"
 
 #include "services/EventManager.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/BagManager.h"
 #include "tower/GameManager.h"
 #include "tower/MapManager.h"

@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "services/SelfSDK.h"
-#include "services/Utils.h"
+#include "services/TimeStamps.h"
 #include "tower/achievements/AchievementBook.h"
 #include "tower/widgets/TowerUi.h"
 

@@ -4,8 +4,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Tilemap.h"
 #include "platform/ui/Pointer.h"
+#include "services/BoardCells.h"
 #include "services/SimpleFrameAnimation.h"
-#include "services/Utils.h"
 #include "tower/board/BoardHero.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tower/board/BoardHero.h"
 
 #include "platform/engine/Input.h"
+#include "services/BoardCells.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
 #include "tower/board/BoardGrid.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower/board/TowerGame.h"

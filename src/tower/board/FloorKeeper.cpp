@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Templates.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "tower/board/BoardGrid.h"
 #include "tower/board/BoardHero.h"
 #include "tower/board/BoardMonster.h"

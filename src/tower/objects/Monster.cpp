@@ -2,7 +2,7 @@
 
 #include "platform/story/Flowchart.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/BattleManager.h"
 #include "tower/DialogManager.h"
 #include "tower/GameManager.h"

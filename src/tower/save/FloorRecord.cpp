@@ -1,7 +1,7 @@
 #include "tower/save/FloorRecord.h"
 
 #include "platform/base/Log.h"
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "tower/board/Board.h"
 #include "tower/board/MapObject.h"
 

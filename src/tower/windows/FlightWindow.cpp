@@ -4,7 +4,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "services/Utils.h"
+#include "services/NodeSprites.h"
 #include "tower/SoundManager.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower/widgets/HoldFocus.h"

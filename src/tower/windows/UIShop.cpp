@@ -3,7 +3,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/SoundManager.h"
 #include "tower/board/HeroAttributes.h"
 #include "tower/board/HeroBag.h"

@@ -1,7 +1,7 @@
 #include "tower50/achievements/Ashgrove_AchievementManager.h"
 
 #include "services/EventManager.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower/board/HeroAttributes.h"
 #include "tower/board/StoryBridge.h"

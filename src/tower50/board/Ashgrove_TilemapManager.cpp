@@ -1,8 +1,8 @@
 #include "tower50/board/Ashgrove_TilemapManager.h"
 
 #include "platform/engine/Tilemap.h"
+#include "services/BoardCells.h"
 #include "services/DelayCallManager.h"
-#include "services/Utils.h"
 #include "tower/board/BoardHero.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower50/save/Ashgrove_SaveLoad.h"

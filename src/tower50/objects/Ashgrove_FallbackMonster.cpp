@@ -1,6 +1,6 @@
 #include "tower50/objects/Ashgrove_FallbackMonster.h"
 
-#include "services/Utils.h"
+#include "services/BoardCells.h"
 #include "tower50/Ashgrove_GameManager.h"
 #include "tower50/Ashgrove_MapManager.h"
 #include "tower50/board/Ashgrove_TilemapManager.h"

@@ -2,8 +2,8 @@
 
 #include "platform/base/Time.h"
 #include "platform/engine/Element.h"
+#include "services/BoardCells.h"
 #include "services/EventManager.h"
-#include "services/Utils.h"
 #include "tower/board/BoardGrid.h"
 #include "tower/board/GridMover.h"
 #include "tower/board/HeroAttributes.h"

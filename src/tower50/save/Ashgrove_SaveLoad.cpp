@@ -1,7 +1,7 @@
 #include "tower50/save/Ashgrove_SaveLoad.h"
 
 #include "platform/story/Flowchart.h"
-#include "services/Utils.h"
+#include "services/FlowVariables.h"
 #include "tower/board/BoardHero.h"
 #include "tower/board/FloorKeeper.h"
 #include "tower/board/HeroAttributes.h"

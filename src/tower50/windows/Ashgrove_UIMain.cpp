@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "services/BundleManager.h"
-#include "services/Utils.h"
+#include "services/NodeSprites.h"
 #include "tower/widgets/TowerUi.h"
 #include "tower50/Ashgrove_BagManager.h"
 #include "tower50/Ashgrove_GameManager.h"

@@ -1,7 +1,7 @@
 #include "world/scene/Entity.h"
 
+#include "core/GridPosition.h"
 #include "core/SceneUtils.h"
-#include "core/Utils.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameLoopManager.h"
-#include "core/Utils.h"
+#include "core/GridPosition.h"
 #include "platform/base/Graveyard.h"
 #include "world/MapManager.h"
 #include "world/scene/GridMapManager.h"

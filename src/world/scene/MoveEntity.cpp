@@ -1,6 +1,6 @@
 #include "world/scene/MoveEntity.h"
 
-#include "core/Utils.h"
+#include "core/GridPosition.h"
 #include "platform/tween/Tween.h"
 #include "world/scene/GridMapManager.h"
 

@@ -5,7 +5,7 @@
 #include "core/CommonSetting.h"
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
-#include "core/Utils.h"
+#include "core/NumberTexts.h"
 #include "ui/UIManager.h"
 #include "world/BagManager.h"
 #include "world/windows/CountText.h"

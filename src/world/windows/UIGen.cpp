@@ -3,7 +3,7 @@
 #include "config/DBManager.h"
 #include "config/MapPointDBManager.h"
 #include "core/EventManager.h"
-#include "core/Utils.h"
+#include "core/TimeTexts.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
 #include "ui/bindings/City/FUIGenTextCom.h"

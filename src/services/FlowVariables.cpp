@@ -1,8 +1,9 @@
+#include "services/FlowVariables.h"
+
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/story/Flowchart.h"
 #include "services/TowerHooks.h"
-#include "services/Utils.h"
 
 #include <algorithm>
 
