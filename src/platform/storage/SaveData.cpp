@@ -1,3 +1,4 @@
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/DeviceCipher.h"
 #include "platform/storage/SaveJson.h"
@@ -66,15 +67,19 @@ void SaveData::Set(const std::string& key, const char* value) {
 }
 
 void SaveData::SetProtected(const std::string& key, const std::string& secret) {
-    values_->json[key] = {{SEALED_KEY, DeviceCipher::Seal(secret)}};
+    try {
+        values_->json[key] = {{SEALED_KEY, DeviceCipher::Seal(secret)}};
+    } catch (const Files::Error& error) {
+        throw SaveError(error.what());
+    }
 }
 
 std::string SaveData::GetProtected(const std::string& key) const {
     const Json value = Get<Json>(key, Json(""));
-    if (value.contains(SEALED_KEY) && value[SEALED_KEY].is_string()) {
+    if (value.is_object() && value.contains(SEALED_KEY) && value[SEALED_KEY].is_string()) {
         return DeviceCipher::Open(value[SEALED_KEY].get<std::string>()).value_or("");
     }
-    return Get(key, "");
+    return GetOr<std::string>(key, "");
 }
 
 void SaveData::Merge(const SaveData& newer) {

@@ -44,6 +44,16 @@ public:
         return Has(key) ? Get<T>(key) : whenMissing;
     }
     std::string Get(const std::string& key, const char* whenMissing) const;
+    /// Also `fallback` when the value is of another type: for small files that a player may edit
+    /// by hand, where one mistyped value must not cost the others.
+    template <class T>
+    T GetOr(const std::string& key, const T& fallback) const {
+        try {
+            return Get<T>(key, fallback);
+        } catch (const SaveError&) {
+            return fallback;
+        }
+    }
 
     template <class T>
     void Set(const std::string& key, const T& value);
@@ -51,7 +61,8 @@ public:
 
     /// Stores a secret enciphered with this device's key.
     void SetProtected(const std::string& key, const std::string& secret);
-    /// Also reads a text that was stored plain. Empty when missing or of another device.
+    /// Also reads a text that was stored plain. Empty when missing, of another type or of another
+    /// device.
     std::string GetProtected(const std::string& key) const;
 
     /// Takes over the values of `newer` and keeps the other keys.

@@ -63,9 +63,18 @@ SaveData SaveFile::ReadOrSetAside() const {
         return Read();
     } catch (const SaveDecipherError& error) {
         Log::Warning("[SaveFile] {}: {}", path_, error.what());
+        SetAside();
+        return {};
+    }
+}
+
+void SaveFile::SetAside() const {
+    try {
         CopyTo(SaveFile(path_ + ".damaged"));
         Delete();
-        return {};
+    } catch (const SaveError& error) {
+        // Left where it is, it still counts as missing, and the next write replaces it.
+        Log::Warning("[SaveFile] cannot set {} aside: {}", path_, error.what());
     }
 }
 

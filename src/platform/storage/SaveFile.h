@@ -29,10 +29,13 @@ public:
     void Delete() const;
 
     /// Reads the file. When it cannot be deciphered, it is kept under the name "<path>.damaged"
-    /// and counts as missing: for small files that the application can do without.
+    /// and counts as missing: for small files that the application can do without. Where no copy
+    /// can be made, as on a full disk, it stays in place and still counts as missing.
     SaveData ReadOrSetAside() const;
 
 private:
+    void SetAside() const;
+
     std::string path_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveJson.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,32 @@ TEST_F(SaveFileTest, ProtectedValueOpensOnlyOnItsDevice) {
     const TempDir otherDevice;
     Device::SetDataDir(otherDevice.Path());
     EXPECT_EQ(data.GetProtected("sid"), "");
+}
+
+TEST_F(SaveFileTest, AValueOfAnotherTypeCanBeReadAsMissing) {
+    SaveData data;
+    data.Set("uid", "seven");
+    data.Set("sid", Json::array({1, 2}));
+    data.Set("token", Json{{"sealed", 5}});
+    EXPECT_THROW(data.Get<int>("uid", 0), SaveError);
+    EXPECT_EQ(data.GetOr("uid", 3), 3);
+    EXPECT_EQ(data.GetOr<std::string>("uid", ""), "seven");
+    EXPECT_EQ(data.GetProtected("sid"), "");
+    EXPECT_EQ(data.GetProtected("token"), "");
+}
+
+TEST_F(SaveFileTest, AFullDiskCostsNoReadingButEveryWriteFails) {
+    SaveData data;
+    data.SetProtected("sid", "top-secret");
+    Files::Remove(dir / "device-key");
+    Files::Write(dir / "LoginInfo", "garbage");
+    const FullDisk full;
+
+    EXPECT_EQ(data.GetProtected("sid"), "");
+    EXPECT_FALSE(SaveFile("LoginInfo").ReadOrSetAside().Has("uid"));
+    EXPECT_THROW(data.SetProtected("sid", "top-secret"), SaveError);
+    EXPECT_THROW(SaveFile("LoginInfo").Write(data), SaveError);
+    EXPECT_EQ(Files::Read(dir / "LoginInfo"), "garbage");
 }
 
 TEST_F(SaveFileTest, PreferencesStartAfreshAfterDamage) {
