@@ -61,7 +61,9 @@ void ConfigRequest::ApplyUserInfo(const Json& userinfo) const {
         data.ClearLogin();
         data.loginName.clear();
         if (WritesFiles()) {
-            LoginStore::SaveLoginInfo();
+            // A full disk must not cost the menu its notices: the stale login in the file is
+            // dropped again at the next start.
+            Log::Guard("InitConfigs", [] { LoginStore::SaveLoginInfo(); });
         }
     }
 }

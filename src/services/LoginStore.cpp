@@ -45,7 +45,32 @@ SaveFile LoginFile() {
 
 void TakePlacement(const SaveData& stored) {
     std::string& placement = AdSDKManager::Instance().AD_VIDEO;
-    placement = stored.Get(VIDEO_KEY, placement);
+    placement = stored.GetOr(VIDEO_KEY, placement);
+}
+
+/// What a change of the login may touch.
+struct LoginFields {
+    int uid = 0;
+    int gems = 0;
+    std::array<std::string, TEXT_FIELDS.size()> texts;
+};
+
+LoginFields CurrentLogin() {
+    const GlobalData& data = GlobalData::Instance();
+    LoginFields fields{data.uid, data.GEM, {}};
+    for (std::size_t index = 0; index < TEXT_FIELDS.size(); ++index) {
+        fields.texts.at(index) = data.*TEXT_FIELDS.at(index).member;
+    }
+    return fields;
+}
+
+void RestoreLogin(const LoginFields& fields) {
+    GlobalData& data = GlobalData::Instance();
+    data.uid = fields.uid;
+    data.GEM = fields.gems;
+    for (std::size_t index = 0; index < TEXT_FIELDS.size(); ++index) {
+        data.*TEXT_FIELDS.at(index).member = fields.texts.at(index);
+    }
 }
 
 } // namespace
@@ -65,10 +90,21 @@ void SaveLoginInfo() {
     file.Write(stored);
 }
 
+void ChangeLogin(const std::function<void()>& change) {
+    const LoginFields before = CurrentLogin();
+    change();
+    try {
+        SaveLoginInfo();
+    } catch (...) {
+        RestoreLogin(before);
+        throw;
+    }
+}
+
 void LoadLoginInfo() {
     GlobalData& data = GlobalData::Instance();
     const SaveData stored = LoginFile().ReadOrSetAside();
-    data.uid = stored.Get("uid", 0);
+    data.uid = stored.GetOr("uid", 0);
     for (const TextField& field : TEXT_FIELDS) {
         data.*field.member = stored.GetProtected(field.key);
     }

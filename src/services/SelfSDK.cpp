@@ -58,17 +58,19 @@ std::string SelfSDK::AcceptLogin(const PlatformLogin& login, const std::string& 
         if (ServiceReply::IsRefusal(reply)) {
             return ServiceReply::Reason(reply);
         }
-        GlobalData& data = GlobalData::Instance();
-        // All three are read before any is set: half a login is worse than none.
-        std::tie(data.uid, data.openid, data.sid) =
-            std::tuple(reply.at("uid").get<int>(), reply.at("openid").get<std::string>(),
-                       reply.at("sid").get<std::string>());
-        data.platform = login.platform;
-        data.platform_openid = login.platform_openid;
-        data.platform_unionid = login.platform_unionid;
-        data.loginName = login.login_name;
-        data.loginIcon = login.icon;
-        LoginStore::SaveLoginInfo();
+        // All three are read before any is set, and a login that cannot be stored is undone:
+        // half a login is worse than none.
+        const std::tuple account(reply.at("uid").get<int>(), reply.at("openid").get<std::string>(),
+                                 reply.at("sid").get<std::string>());
+        LoginStore::ChangeLogin([&login, &account] {
+            GlobalData& data = GlobalData::Instance();
+            std::tie(data.uid, data.openid, data.sid) = account;
+            data.platform = login.platform;
+            data.platform_openid = login.platform_openid;
+            data.platform_unionid = login.platform_unionid;
+            data.loginName = login.login_name;
+            data.loginIcon = login.icon;
+        });
         InitConfigs::Instance().DoInit();
         return "";
     } catch (const std::exception& error) {
@@ -89,8 +91,10 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
           .refusal = Refusal::Alert,
           .emptyReplyAlert = "系统异常，请联系管理员"},
          [callback](const Json&) {
+             // The service has forgotten the account, so this run does too. A file that keeps
+             // it is dropped at the next start, when the service no longer knows the login.
              GlobalData::Instance().ClearLogin();
-             LoginStore::SaveLoginInfo();
+             Log::Guard("SelfSDK", [] { LoginStore::SaveLoginInfo(); });
              InitConfigs::Instance().DoInit();
              callback();
          });

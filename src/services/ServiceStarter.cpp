@@ -11,7 +11,8 @@
 #include "services/StatSDK.h"
 
 void ServiceStarter::Start() {
-    LoginStore::LoadLoginInfo();
+    // An unreadable login file leaves the player logged out; the rest still starts.
+    Log::Guard("ServiceStarter", [] { LoginStore::LoadLoginInfo(); });
     const GlobalData& data = GlobalData::Instance();
     Log::Info("channel: {}", ServiceSettings::CHANNEL);
     Log::Info("deviceModel: {}", Device::Model());

@@ -1,6 +1,7 @@
 #include "services/UISDKLogin.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/SaveData.h"
 #include "platform/ui/Label.h"
 #include "services/GlobalData.h"
 #include "services/LoginStore.h"
@@ -17,6 +18,7 @@ namespace {
 /// Gives the start menu time to restore the stored login.
 constexpr float FIRST_REFRESH_SECONDS = 0.1F;
 constexpr const char* LOGIN_FAILED = "登录失败";
+constexpr const char* LOGOUT_UNSTORED = "退出登录失败：无法写入存储，请清理空间后重试";
 constexpr const char* LOGIN_ADVICE = "如果登录异常，可以点击右侧的退出按钮后，尝试再次登录";
 
 } // namespace
@@ -122,8 +124,16 @@ void UISDKLogin::LogIn(const PlatformLogin& login) {
 void UISDKLogin::OnLogoutClick() {
     AccountManage->SetActive(false);
     GlobalData& data = GlobalData::Instance();
-    data.ClearLogin();
-    LoginStore::SaveLoginInfo();
+    try {
+        LoginStore::ChangeLogin([&data] { data.ClearLogin(); });
+    } catch (const SaveError& error) {
+        // The file still holds the login and the next start would resume it, so the player
+        // stays logged in and is told why.
+        Log::Warning("[UISDKLogin] The logout could not be stored: {}", error.what());
+        RefreshLoginStatus("");
+        UIManager::Instance()->Alert(LOGOUT_UNSTORED);
+        return;
+    }
     if (data.platform == "QQ") {
         Log::Guard("UISDKLogin",
                    [] { SocialLoginManager::Instance()->Logout(SocialPlatform::QQ); });

@@ -7,6 +7,9 @@
 #include "services/SelfSDK.h"
 #include "services/SocialLoginManager.h"
 #include "services/UISDKLogin.h"
+#include "support/FullDisk.h"
+
+#include <nlohmann/json.hpp>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -17,6 +20,20 @@ class LoginTest : public MenuTest {
 protected:
     static UISDKLogin& Panel() { return *Stage::Ui().GetComponentsInChildren<UISDKLogin>().at(0); }
 };
+
+/// A hand edit of one value in one of the files kept beside the saves.
+struct HandEdit {
+    const char* file;
+    const char* key;
+    const char* value;
+    bool keepsLogin;
+};
+
+void PrintTo(const HandEdit& edit, std::ostream* out) {
+    *out << edit.file << "." << edit.key << " = " << edit.value;
+}
+
+class LoginFileTest : public LoginTest, public testing::WithParamInterface<HandEdit> {};
 
 TEST_F(LoginTest, RestartKeepsTheAccountAndNoSecretIsInTheClear) {
     Log::Recorder log(Log::Level::Info);
@@ -78,6 +95,70 @@ TEST_F(LoginTest, LogoutLastsAndLoggingInAgainFindsTheSameGems) {
     Play("press QQLoginButton\npress confirmButton\nwait 0.1");
     EXPECT_EQ(Data().GEM, 300);
 }
+
+TEST_F(LoginTest, ALogoutThatCannotBeStoredLeavesThePlayerLoggedIn) {
+    LogIn();
+    const int uid = Data().uid;
+    {
+        const FullDisk full;
+        Play("press AccountPanelButton\npress LogoutButton\nuntil 退出登录失败");
+    }
+    EXPECT_TRUE(Sees("你已经使用[阿岚]登录"));
+    EXPECT_TRUE(Shows("AccountPanelButton"));
+    EXPECT_EQ(Data().uid, uid);
+
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你已经使用[阿岚]登录"));
+    EXPECT_EQ(Data().uid, uid);
+    Play("press AccountPanelButton\npress LogoutButton\nuntil 你还没有登录");
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你还没有登录"));
+}
+
+TEST_F(LoginTest, ALoginThatCannotBeStoredIsUndone) {
+    LogIn();
+    Play("press AccountManageButton");
+    const std::string file = Device::DataDir() + "/LoginInfo";
+    Files::Remove(file);
+    Files::Write(file + "/blocker", "a folder where the file should be");
+    const std::vector<std::string> errors =
+        ErrorsOf("press QQLoginButton\npress confirmButton\nuntil 登录失败\nwait 0.2");
+    EXPECT_THAT(Strings::Join(errors, "\n"), HasSubstr("LoginInfo"));
+    EXPECT_EQ(Data().uid, 0);
+    EXPECT_EQ(Data().sid, "");
+    EXPECT_FALSE(Shows("AccountPanelButton"));
+
+    Files::Remove(file);
+    Play("press QQLoginButton\nuntil 你已经使用[阿岚]登录");
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你已经使用[阿岚]登录"));
+}
+
+TEST_P(LoginFileTest, AMistypedValueCostsNoMoreThanItself) {
+    const HandEdit edit = GetParam();
+    LogIn();
+    Configure(R"({"tips": "周六维护"})");
+    Close();
+    const std::string path = Device::DataDir() + "/" + edit.file;
+    nlohmann::ordered_json stored = nlohmann::ordered_json::object();
+    if (Files::Exists(path)) {
+        stored = nlohmann::ordered_json::parse(Files::Read(path));
+    }
+    stored[edit.key] = nlohmann::ordered_json::parse(edit.value);
+    Files::Write(path, stored.dump());
+
+    RestartToMenu();
+    EXPECT_TRUE(Sees("周六维护")) << "the start-up stopped short";
+    EXPECT_TRUE(Sees(edit.keepsLogin ? "你已经使用[阿岚]登录" : "你还没有登录"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LoginFileTest,
+                         testing::Values(HandEdit{"LoginInfo", "uid", R"("12")", false},
+                                         HandEdit{"LoginInfo", "sid", "[1, 2]", false},
+                                         HandEdit{"LoginInfo", "sid", R"({"sealed": 5})", false},
+                                         HandEdit{"LoginInfo", "loginIcon", "7", true},
+                                         HandEdit{"LoginInfo", "videoId", "{}", true},
+                                         HandEdit{"Config", "videoId", "false", true}));
 
 TEST_F(LoginTest, DeletingAnAccountWithGemsAsksTwice) {
     LogIn();
