@@ -58,10 +58,11 @@ void SelfSDK::AcceptIdCard(const std::string& text, const Action& successCallbac
         return;
     }
     GlobalData& data = GlobalData::Instance();
-    data.idCard = reply.at("idCard").get<std::string>();
-    data.idCardName = reply.at("name").get<std::string>();
+    const std::pair card(reply.at("idCard").get<std::string>(),
+                         reply.at("name").get<std::string>());
+    // A card that cannot be stored counts as not verified, as it will at the next start.
+    LoginStore::ChangeLogin([&data, &card] { std::tie(data.idCard, data.idCardName) = card; });
     data.idCardVerified = true;
-    LoginStore::SaveLoginInfo();
     if (reply.value("canPlay", true)) {
         successCallback();
     } else {

@@ -2,6 +2,7 @@
 #include "platform/engine/Stage.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
+#include "support/FullDisk.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -48,6 +49,22 @@ TEST_F(RealNameTest, OwnFormOpensOnceAndTheCardIsKeptProtected) {
     Play("wait 0.1");
     EXPECT_TRUE(Data().idCardVerified);
     EXPECT_FALSE(Stage::Find("IdCardVerify"));
+}
+
+TEST_F(RealNameTest, ACardThatCannotBeStoredIsNotTakenAsVerified) {
+    Data().idCardVerify = true;
+    ASSERT_TRUE(BeginStep());
+    Play(fmt::format("press nameInput\ntype 林岚\npress idCardInput\ntype {}", ADULT_ID));
+    {
+        const FullDisk full;
+        EXPECT_THAT(ErrorsOf("press commitButton\nuntil 实名验证失败"), testing::SizeIs(1));
+    }
+    EXPECT_FALSE(Data().idCardVerified);
+    EXPECT_EQ(Data().idCard, "");
+    EXPECT_EQ(steps, "open ");
+
+    Play("wait 2.1\npress commitButton\nuntil 实名验证成功");
+    EXPECT_EQ(steps, "open close success");
 }
 
 TEST_F(RealNameTest, StoreAgeCheckComesBackUntilItIsPassed) {
