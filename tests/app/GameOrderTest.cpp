@@ -1,11 +1,54 @@
+#include "core/EventManager.h"
 #include "core/save/SaveManager.h"
+#include "platform/engine/Stage.h"
+#include "services/EventManager.h"
 #include "support/game/GameTest.h"
 #include "tower/board/TowerGame.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <ostream>
 
 namespace {
+
+/// What is alive on the start menu. A game that leaves nodes or listeners behind makes it grow
+/// with every visit.
+struct Census {
+    int nodes = 0;
+    int towerListeners = 0;
+    int mainListeners = 0;
+
+    bool operator==(const Census&) const = default;
+};
+
+void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.nodes << " nodes, " << census.towerListeners << " + " << census.mainListeners
+         << " listeners";
+}
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Handle<Node>& child : node.Children()) {
+        count += CountNodes(*child);
+    }
+    return count;
+}
+
+int LiveListeners(const EventBus& bus) {
+    int count = 0;
+    for (const auto& [id, chain] : bus.EventDic()) {
+        count += static_cast<int>(std::ranges::count_if(
+            chain, [](const EventBus::Entry& entry) { return !entry.id.IsOwnerDead(); }));
+    }
+    return count;
+}
+
+Census TakeCensus() {
+    return {CountNodes(Stage::World()) + CountNodes(Stage::Ui()) + CountNodes(Stage::Backstage()),
+            LiveListeners(EventManager::Instance()),
+            LiveListeners(Deepward::EventManager::Instance())};
+}
 
 enum class Game { Main, Tower24, Tower50 };
 
@@ -60,12 +103,24 @@ TEST_F(GameOrder, AllThreeAreEnteredAndLeftInEveryOrderInOneRun) {
             run tests/playthroughs/steps/tutorial.play)");
     LeaveCity();
 
+    // A tower's listeners wait on the menu until a tower starts afresh, so a visit is held to
+    // what the menu held after the first visit of its kind: the same game, after the same tower.
+    std::map<std::pair<Game, Game>, Census> afterFirstVisit;
+    Game lastTower = Game::Main;
+    const auto visitAndCount = [&](Game game) {
+        Visit(game);
+        lastTower = game == Game::Main ? lastTower : game;
+        Play("wait 0.5");
+        const Census census = TakeCensus();
+        const auto [first, isFirst] = afterFirstVisit.try_emplace({game, lastTower}, census);
+        EXPECT_EQ(census, first->second) << "after a visit to game " << static_cast<int>(game);
+    };
     std::array order = {Game::Main, Game::Tower24, Game::Tower50};
     do {
         for (const Game game : order) {
-            Visit(game);
+            visitAndCount(game);
         }
-        Visit(order.back());
+        visitAndCount(order.back());
     } while (std::ranges::next_permutation(order).found);
 }
 
