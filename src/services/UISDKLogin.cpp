@@ -18,7 +18,7 @@ namespace {
 /// Gives the start menu time to restore the stored login.
 constexpr float FIRST_REFRESH_SECONDS = 0.1F;
 constexpr const char* LOGIN_FAILED = "登录失败";
-constexpr const char* LOGOUT_UNSTORED = "退出登录失败：无法写入存储，请清理空间后重试";
+constexpr const char* LOGOUT_UNSTORED = "退出登录失败，请清理存储空间后重试";
 constexpr const char* LOGIN_ADVICE = "如果登录异常，可以点击右侧的退出按钮后，尝试再次登录";
 
 } // namespace
