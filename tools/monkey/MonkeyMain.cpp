@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "monkey/Coverage.h"
 #include "monkey/DeadEndWatch.h"
 #include "monkey/Monkey.h"
 #include "platform/base/Error.h"
@@ -71,6 +72,7 @@ private:
         const Situation now = Situation::Now();
         const std::vector<SeenNode> screen = ScreenReader().Nodes();
         watch_.Look(now, screen);
+        coverage_.Look(now, screen);
         ++actionsByGame_[now.game];
         for (const std::string& command : monkey_.NextAction(now, screen)) {
             Remember(command);
@@ -86,6 +88,7 @@ private:
         for (const auto& [game, actions] : actionsByGame_) {
             std::cout << "actions " << actions << ' ' << game << '\n';
         }
+        coverage_.Print(std::cout, monkey_.Presses());
         if (settings_.listPresses) {
             for (const auto& [path, presses] : monkey_.Presses()) {
                 std::cout << "presses " << presses << ' ' << path << '\n';
@@ -110,6 +113,7 @@ private:
     Driver driver_{settings_.seed};
     Monkey monkey_{settings_.seed, settings_.wayBack};
     DeadEndWatch watch_;
+    Coverage coverage_;
     std::unique_ptr<Application> application_;
     std::deque<std::string> recent_;
     std::map<std::string, int> actionsByGame_;

@@ -28,6 +28,8 @@ LOGGED_IN = "run steps/boot.play\nrun steps/login.play\n"
 IN_SAVED_CITY = "press ConfirmButton\nrun steps/main_game.play\nuntil 领取\npress offlineCom/posBtn\n"
 SET_OUT = "press barBtn\npress nextBtn\npress startBtn\nuntil 干粮：\n"
 BEGIN_TRIAL = "press rogueBtn\npress startBtn\n"
+TRIAL_LEVELS = 16
+TRIAL_LAST = 3 * TRIAL_LEVELS
 
 
 @dataclasses.dataclass
@@ -91,6 +93,25 @@ def sit(name, seed, options, folder):
     return result
 
 
+def trial_level(level):
+    """The layer and the level of a trial level counted on through the layers."""
+    return f"{(level - 1) // TRIAL_LEVELS + 1}.{(level - 1) % TRIAL_LEVELS + 1}"
+
+
+def report(counts):
+    """Where the sittings have been: each window seen, in how many sittings and with how many
+    presses, and how deep the trial runs went."""
+    lines = ["window: sittings that saw it, presses in it"]
+    for window in sorted(counts["seen"].keys() | counts["pressed"].keys()):
+        lines.append(f"  {window}: {counts['seen'][window]}, {counts['pressed'][window]}")
+    depths = counts["trial"]
+    if depths:
+        reached = ", ".join(f"{trial_level(level)} in {n}" for level, n in sorted(depths.items()))
+        lines.append(f"deepest trial level (layer.level) of each sitting: {reached}")
+        lines.append(f"the deepest: {trial_level(max(depths))} of {trial_level(TRIAL_LAST)}")
+    return "".join(line + "\n" for line in lines)
+
+
 def parse_options():
     parser = argparse.ArgumentParser(
         description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
@@ -126,8 +147,12 @@ def main():
             print(f"seed {seed}, {name}:", f"FAILED\n{result.stderr}" if failed else "ok", flush=True)
             for line in [] if failed else result.stdout.splitlines():
                 kind, count, what = line.split(" ", 2)
-                counts[kind][what] += int(count)
+                if kind == "trial":
+                    counts["trial"][int(count)] += 1
+                else:
+                    counts[kind][what] += int(count)
     print(f"{counts['actions'].total()} actions without a fault: {dict(counts['actions'])}")
+    print(report(counts), end="")
     print(f"{len(counts['presses'])} different nodes pressed; {failures} sittings failed")
     if options.presses:
         lines = [f"{count} {path}\n" for path, count in sorted(counts["presses"].items())]
