@@ -191,6 +191,18 @@ bool Bot::TryTrial() {
     return true;
 }
 
+void Bot::StopInATrial(int rooms) {
+    if (!IsOffered(GuideContent::RogueBtnUnlock)) {
+        Fail("the trial is not open yet");
+    }
+    Press(GuideContent::RogueBtnUnlock);
+    if (!TrialPlayer([this] { session_.PlayFrame(); }).Play(1, rooms)) {
+        Fail("loses a fight in the trial before it has passed {} rooms", rooms);
+    }
+    TrialRun::Leave();
+    SaveManager::Instance().Save(SaveManager::AUTO_SAVE_NAME);
+}
+
 void Bot::WaitForWork() {
     const auto next =
         std::ranges::find_if(plans_, [](const Plan& plan) { return !plan.supply.IsAtHand(); });

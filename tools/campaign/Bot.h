@@ -19,6 +19,9 @@ public:
 
     /// Plays until that map is open or, without one, to the end. Throws when it is stuck.
     void Play(std::optional<int> untilMap);
+    /// Starts a trial run at the first difficulty, passes that many rooms and goes back to the
+    /// city, leaving the run open and saved. Throws when the trial is shut or a fight is lost.
+    void StopInATrial(int rooms);
 
 private:
     /// A wish, and what it takes with the warehouse as it is.

@@ -1,6 +1,7 @@
 // deepward-campaign: a bot plays the main game from a new save, and reports on the pace.
 
 #include "campaign/Bot.h"
+#include "campaign/TrialPlayer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
@@ -14,12 +15,17 @@ using namespace Deepward::Campaign;
 constexpr double DEFAULT_EPOCH = 1'750'000'000;
 
 /// Gives what went wrong.
-std::vector<std::string> Play(Session& session, std::optional<int> untilMap) {
+std::vector<std::string> Play(Session& session, std::optional<int> untilMap,
+                              std::optional<int> trialRooms) {
     Log::Recorder errors;
     SealCheck sealCheck(session);
     std::vector<std::string> faults;
     try {
-        Bot(session, sealCheck).Play(untilMap);
+        Bot bot(session, sealCheck);
+        bot.Play(untilMap);
+        if (trialRooms) {
+            bot.StopInATrial(*trialRooms);
+        }
     } catch (const std::runtime_error& error) {
         faults.push_back(error.what());
     }
@@ -40,19 +46,25 @@ int main(int argc, char** argv) try {
     std::uint32_t seed = 1;
     double epoch = DEFAULT_EPOCH;
     std::optional<int> untilMap;
+    std::optional<int> trialRooms;
     bool verbose = false;
 
     CLI::App arguments("Plays the main game from a new save on a virtual clock.");
     arguments.add_option("--data-dir", dataDir, "Where the save is left")->required();
     arguments.add_option("--seed", seed, "Seed of all chance");
     arguments.add_option("--epoch", epoch, "Unix time at the start");
-    arguments.add_option("--until-map", untilMap, "Stop in the city once this map is open");
+    CLI::Option* mapOption =
+        arguments.add_option("--until-map", untilMap, "Stop in the city once this map is open");
+    arguments
+        .add_option("--trial-rooms", trialRooms, "Then stop again after so many rooms of a trial")
+        ->check(CLI::Range(1, TrialPlayer::ALL_ROOMS - 1))
+        ->needs(mapOption);
     arguments.add_flag("--verbose", verbose, "Tell every purchase and fight");
     CLI11_PARSE(arguments, argc, argv);
 
     Session session(dataDir, seed, epoch);
     session.report.verbose = verbose;
-    const std::vector<std::string> faults = Play(session, untilMap);
+    const std::vector<std::string> faults = Play(session, untilMap, trialRooms);
     for (const std::string& fault : faults) {
         fmt::print(stderr, "deepward-campaign: {}\n", fault);
     }

@@ -6,7 +6,6 @@
 #include "rogue/Explore_rougeManager.h"
 #include "rogue/GlobalInfo.h"
 #include "rogue/TrialCamp.h"
-#include "rogue/TrialRun.h"
 
 #include <algorithm>
 
@@ -49,35 +48,40 @@ void Visit(const TrialRoom& room) {
 
 } // namespace
 
-bool TrialPlayer::Play(int difficulty) const {
+bool TrialPlayer::Play(int difficulty, int rooms) const {
     TrialRun::Start(difficulty);
-    while (ClearLayer()) {
+    for (int passed = 0; passed < rooms; ++passed) {
+        const TrialMap map = TrialRun::LoadMap();
+        const TrialRoom& room = *std::ranges::min(TrialRun::OpenRooms(map), {}, Dislike);
+        if (!PassRoom(map, room)) {
+            return false;
+        }
+        if (room.level < TrialMap::MAX_LEVEL) {
+            continue;
+        }
         if (TrialRun::IsOnLastLayer()) {
             TrialRun::Complete();
             return true;
         }
         TrialRun::NextLayer();
     }
-    return false;
+    return true;
 }
 
-bool TrialPlayer::ClearLayer() const {
-    const TrialMap map = TrialRun::LoadMap();
-    for (int level = 1; level <= TrialMap::MAX_LEVEL; ++level) {
-        const TrialRoom& room = *std::ranges::min(TrialRun::OpenRooms(map), {}, Dislike);
-        TrialRun::Enter(room);
-        for (int frame = 0; frame < FRAMES_PER_ROOM; ++frame) {
-            playFrame_();
-        }
-        if (!room.IsFight()) {
-            Visit(room);
-            TrialRun::Pass(map, room);
-        } else if (WinFight()) {
-            TrialRun::WinFight(map, room);
-        } else {
-            return false;
-        }
+bool TrialPlayer::PassRoom(const TrialMap& map, const TrialRoom& room) const {
+    TrialRun::Enter(room);
+    for (int frame = 0; frame < FRAMES_PER_ROOM; ++frame) {
+        playFrame_();
     }
+    if (!room.IsFight()) {
+        Visit(room);
+        TrialRun::Pass(map, room);
+        return true;
+    }
+    if (!WinFight()) {
+        return false;
+    }
+    TrialRun::WinFight(map, room);
     return true;
 }
 

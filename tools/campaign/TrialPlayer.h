@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rogue/TrialMap.h"
+#include "rogue/TrialRun.h"
 
 #include <functional>
 
@@ -12,11 +13,15 @@ class TrialPlayer {
 public:
     explicit TrialPlayer(std::function<void()> playFrame) : playFrame_(std::move(playFrame)) {}
 
-    /// True when the last boss falls. The caller ends the run, which pays it out.
-    bool Play(int difficulty) const;
+    static constexpr int ALL_ROOMS = TrialRun::LAYER_COUNT * TrialMap::MAX_LEVEL;
+
+    /// Starts a run and passes that many rooms, or all of them. True unless a fight is lost. A run
+    /// cut short stays open; otherwise the caller ends it, which pays it out.
+    bool Play(int difficulty, int rooms = ALL_ROOMS) const;
 
 private:
-    bool ClearLayer() const;
+    /// True unless a fight is lost.
+    bool PassRoom(const TrialMap& map, const TrialRoom& room) const;
     bool WinFight() const;
 
     std::function<void()> playFrame_;

@@ -78,7 +78,7 @@ static void Fuzz(std::string_view input) {
     driver.RunFile("tests/playthroughs/steps/login.play");
     EnterGameOf(input, dataDir);
     driver.Wait(3);
-    Monkey monkey(std::hash<std::string_view>()(input), "");
+    Monkey monkey(std::hash<std::string_view>()(input), {});
     for (int action = 0; action < ACTIONS; ++action) {
         for (const auto& command : monkey.NextAction(Situation::Now(), ScreenReader().Nodes())) {
             driver.Execute(command);

@@ -19,6 +19,9 @@ constexpr std::array EXITS = {"MainMenuButton", "QuitButton", "quitBtn",  "resta
                               "exitBtn",        "endBtn",     "escapeBtn"};
 constexpr int BOARD_CELLS = 11;
 constexpr int STEPS_PER_GOAL = 8;
+/// One press in so many may be of a button that leaves.
+constexpr int CHANCES_TO_STAY = 10;
+constexpr int TRIAL_CHANCES_TO_STAY = 60;
 
 std::optional<Vec2> PlaceOnScreen(const Node& object) {
     const Vec2 place = Camera::Main()->WorldToScreen(object.WorldPosition());
@@ -60,7 +63,7 @@ std::vector<std::string> Monkey::NextAction(const Situation& now,
         return {fmt::format("cell {} {}", column, Below(BOARD_CELLS)),
                 Below(4) == 0 ? "wait 0.6" : "wait 0.05"};
     }
-    std::vector<std::string> action{AnyInput(screen)};
+    std::vector<std::string> action{AnyInput(now, screen)};
     if (Below(8) == 0) {
         action.emplace_back(Below(10) == 0 ? "wait 3" : "wait 0.35");
     }
@@ -72,10 +75,10 @@ std::string Monkey::AnyPoint() {
     return fmt::format("{} {}", x, Below(1280));
 }
 
-std::string Monkey::AnyInput(const std::vector<SeenNode>& screen) {
+std::string Monkey::AnyInput(const Situation& now, const std::vector<SeenNode>& screen) {
     const int roll = Below(1000);
     if (roll < 620) {
-        return Press(screen);
+        return Press(now, screen);
     }
     if (roll < 770) {
         return "tap " + AnyPoint();
@@ -97,12 +100,15 @@ std::string Monkey::AnyInput(const std::vector<SeenNode>& screen) {
     return fmt::format("away {}", OneOf(ABSENCES));
 }
 
-const SeenNode* Monkey::Choose(const std::vector<SeenNode>& screen) {
-    const bool mayLeave = Below(10) == 0;
+const SeenNode* Monkey::Choose(const Situation& now, const std::vector<SeenNode>& screen) {
+    // A trial run ends at its exits, and one that ends at once never reaches its later levels.
+    const bool mayLeave = Below(now.trialLevel > 0 ? TRIAL_CHANCES_TO_STAY : CHANCES_TO_STAY) == 0;
     std::vector<const SeenNode*> choices;
     for (const SeenNode& seen : screen) {
         const std::string& name = seen.node->Name();
-        const bool leadsOn = (!name.empty() && name == wayBack_) || name.starts_with("Room_");
+        const bool leadsOn =
+            (!name.empty() && std::ranges::find(waysBack_, name) != waysBack_.end()) ||
+            name.starts_with("Room_");
         if (seen.pressable && leadsOn && Below(2) == 0) {
             return &seen;
         }
@@ -122,8 +128,8 @@ const SeenNode* Monkey::Choose(const std::vector<SeenNode>& screen) {
     return timesPressed(second) < timesPressed(first) ? second : first;
 }
 
-std::string Monkey::Press(const std::vector<SeenNode>& screen) {
-    const SeenNode* chosen = Choose(screen);
+std::string Monkey::Press(const Situation& now, const std::vector<SeenNode>& screen) {
+    const SeenNode* chosen = Choose(now, screen);
     if (chosen == nullptr) {
         return "hold " + AnyPoint() + " 0.3";
     }

@@ -10,8 +10,10 @@
 /// chance is its own, so the game's draws are those of a script with the same commands.
 class Monkey {
 public:
-    /// It likes to press the node named `wayBack` and a trial's rooms, and seldom one that leaves.
-    Monkey(std::uint64_t seed, std::string wayBack) : chance_(seed), wayBack_(std::move(wayBack)) {}
+    /// It likes to press the nodes named in `waysBack` and a trial's rooms, and seldom one that
+    /// leaves.
+    Monkey(std::uint64_t seed, std::vector<std::string> waysBack)
+        : chance_(seed), waysBack_(std::move(waysBack)) {}
 
     /// Driver commands: one input, and perhaps a wait.
     std::vector<std::string> NextAction(const Situation& now, const std::vector<SeenNode>& screen);
@@ -23,13 +25,13 @@ private:
     template <class List>
     auto OneOf(const List& list);
     std::string AnyPoint();
-    std::string AnyInput(const std::vector<SeenNode>& screen);
-    const SeenNode* Choose(const std::vector<SeenNode>& screen);
-    std::string Press(const std::vector<SeenNode>& screen);
+    std::string AnyInput(const Situation& now, const std::vector<SeenNode>& screen);
+    const SeenNode* Choose(const Situation& now, const std::vector<SeenNode>& screen);
+    std::string Press(const Situation& now, const std::vector<SeenNode>& screen);
     std::string StepOnMap();
 
     std::mt19937_64 chance_;
-    std::string wayBack_;
+    std::vector<std::string> waysBack_;
     std::map<std::string, int> presses_;
     /// The point of the world map that it is walking to.
     Handle<Node> goal_;

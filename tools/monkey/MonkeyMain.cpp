@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "monkey/Coverage.h"
 #include "monkey/DeadEndWatch.h"
 #include "monkey/Monkey.h"
 #include "platform/base/Error.h"
@@ -22,7 +23,7 @@ struct Settings {
     int actions = 2000;
     int actionsPerRun = 5000;
     std::vector<std::string> opening;
-    std::string wayBack;
+    std::vector<std::string> waysBack;
     std::string failureShot;
     bool listPresses = false;
 };
@@ -71,6 +72,7 @@ private:
         const Situation now = Situation::Now();
         const std::vector<SeenNode> screen = ScreenReader().Nodes();
         watch_.Look(now, screen);
+        coverage_.Look(now, screen);
         ++actionsByGame_[now.game];
         for (const std::string& command : monkey_.NextAction(now, screen)) {
             Remember(command);
@@ -86,6 +88,7 @@ private:
         for (const auto& [game, actions] : actionsByGame_) {
             std::cout << "actions " << actions << ' ' << game << '\n';
         }
+        coverage_.Print(std::cout, monkey_.Presses());
         if (settings_.listPresses) {
             for (const auto& [path, presses] : monkey_.Presses()) {
                 std::cout << "presses " << presses << ' ' << path << '\n';
@@ -108,8 +111,9 @@ private:
 
     const Settings& settings_;
     Driver driver_{settings_.seed};
-    Monkey monkey_{settings_.seed, settings_.wayBack};
+    Monkey monkey_{settings_.seed, settings_.waysBack};
     DeadEndWatch watch_;
+    Coverage coverage_;
     std::unique_ptr<Application> application_;
     std::deque<std::string> recent_;
     std::map<std::string, int> actionsByGame_;
@@ -126,7 +130,7 @@ int main(int argc, char** argv) try {
     arguments.add_option("--actions", settings.actions, "How many inputs to make up");
     arguments.add_option("--restart-every", settings.actionsPerRun, "Actions between restarts")
         ->check(CLI::PositiveNumber);
-    arguments.add_option("--way-back", settings.wayBack, "The button that leads into the game");
+    arguments.add_option("--way-back", settings.waysBack, "The buttons that lead into the game");
     arguments.add_flag("--list-presses", settings.listPresses, "Tell what was pressed how often");
     arguments.add_option("--shot", settings.failureShot, "Where to put a picture of a failure");
     arguments.add_option("scripts", settings.opening, "Scripts that lead to the starting point");

@@ -2,6 +2,8 @@
 
 #include "core/save/SaveManager.h"
 #include "platform/engine/Stage.h"
+#include "rogue/Explore_rougeManager.h"
+#include "rogue/GlobalInfo.h"
 #include "services/GlobalData.h"
 #include "services/UILoading.h"
 #include "services/UIManager.h"
@@ -28,6 +30,13 @@ Situation InMainGame() {
     // Nothing is saved during the first run, nor between the floors of a point.
     if (!TutorialManager::Instance().FirstTimeEnter() && MapManager::Instance().CurFloor() == 0) {
         now.autosave = SaveManager::Instance().GetPath(SaveManager::AUTO_SAVE_NAME);
+    }
+    const Explore_rougeManager& trial = Explore_rougeManager::Instance();
+    if (GlobalInfo::Instance().isRogue && trial.iSeed != 0) {
+        // Each level passed leaves one mark, and a new layer starts with none.
+        const auto passed = trial.isPassLevel ? 0 : trial.passedRoomValue.size();
+        now.trialLayer = trial.layerNum;
+        now.trialLevel = static_cast<int>(passed) + 1;
     }
     return now;
 }

@@ -17,4 +17,8 @@ struct Situation {
     bool spinning = false;
     /// The file that should be written every second now, if any.
     std::string autosave;
+    /// Where a trial run stands while its map is played: the layer from 1, and the level that is
+    /// open or being fought, from 1 to the boss's. 0 outside a run.
+    int trialLayer = 0;
+    int trialLevel = 0;
 };

@@ -28,15 +28,33 @@ LOGGED_IN = "run steps/boot.play\nrun steps/login.play\n"
 IN_SAVED_CITY = "press ConfirmButton\nrun steps/main_game.play\nuntil 领取\npress offlineCom/posBtn\n"
 SET_OUT = "press barBtn\npress nextBtn\npress startBtn\nuntil 干粮：\n"
 BEGIN_TRIAL = "press rogueBtn\npress startBtn\n"
+TRIAL_LEVELS = 16
+TRIAL_LAST = 3 * TRIAL_LEVELS
+
+
+# Map 6 has been seen whole by then, and its caravan lies beyond the portal.
+TO_CARAVAN = (
+    "wait 1\n"
+    + "toward Point_101\nwait 0.4\n" * 2
+    + "press 进入\npress mapList/6\nuntil 100%\nwait 1\n"
+    + "toward Point_227\nwait 0.4\n" * 2
+    + "press negBtn\nwait 0.4\n"
+    + "toward Point_227\nwait 0.4\n" * 4
+    + "until 货都要冻住了\n"
+)
+RESUME_TRIAL = "press rogueBtn\nuntil 离开\n"
+INTO_TRIAL = ("DeepwardButton", "rogueBtn")
 
 
 @dataclasses.dataclass
 class Start:
-    """Where a sitting begins: after this script, on a save with that map open."""
+    """Where a sitting begins: after this script, on a save with that map open and, when asked,
+    with that many rooms of a trial run passed."""
 
     script: str
-    way_back: str = "DeepwardButton"
+    ways_back: tuple = ("DeepwardButton",)
     open_map: int = 0
+    trial_rooms: int = 0
 
 
 def tower(playthrough, floor):
@@ -46,7 +64,7 @@ def tower(playthrough, floor):
 
 
 STARTS = {
-    "empty": Start("", way_back="none"),
+    "empty": Start("", ways_back=()),
     "tutorial": Start(LOGGED_IN + "run steps/main_game.play\n"),
     "early_city": Start("run city.play\n"),
     "city_4": Start(IN_SAVED_CITY, open_map=4),
@@ -56,6 +74,9 @@ STARTS = {
     "city_13": Start(IN_SAVED_CITY, open_map=13),
     "map_13": Start(IN_SAVED_CITY + SET_OUT, open_map=13),
     "trial_13": Start(IN_SAVED_CITY + BEGIN_TRIAL, open_map=13),
+    "trial_7_13": Start(IN_SAVED_CITY + RESUME_TRIAL, INTO_TRIAL, open_map=7, trial_rooms=12),
+    "trial_13_45": Start(IN_SAVED_CITY + RESUME_TRIAL, INTO_TRIAL, open_map=13, trial_rooms=44),
+    "caravan_6": Start(IN_SAVED_CITY + SET_OUT + TO_CARAVAN, open_map=7),
     "tower24_new": tower("tower24_classic", 1),
     "tower24_5": tower("tower24_classic", 5),
     "tower24_11": tower("tower24_easy", 11),
@@ -77,6 +98,7 @@ def prepare(name, build, folder):
     if start.open_map:
         command = [build / "deepward-campaign", "--data-dir", folder / name]
         command += ["--until-map", str(start.open_map)]
+        command += ["--trial-rooms", str(start.trial_rooms)] if start.trial_rooms else []
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
 
 
@@ -84,11 +106,32 @@ def sit(name, seed, options, folder):
     data = shutil.copytree(folder / name, folder / str(seed))
     command = [options.build / "deepward-monkey", "--data-dir", data, "--seed", str(seed)]
     command += ["--actions", str(options.actions), "--restart-every", str(options.actions * 3 // 4)]
-    command += ["--way-back", STARTS[name].way_back, "--list-presses"]
+    for way_back in STARTS[name].ways_back:
+        command += ["--way-back", way_back]
+    command += ["--list-presses"]
     command += ["--shot", options.build / f"monkey-{seed}.png", folder / f"{name}.play"]
     result = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, errors="replace")
     shutil.rmtree(data)
     return result
+
+
+def trial_level(level):
+    """The layer and the level of a trial level counted on through the layers."""
+    return f"{(level - 1) // TRIAL_LEVELS + 1}.{(level - 1) % TRIAL_LEVELS + 1}"
+
+
+def report(counts):
+    """Where the sittings have been: each window seen, in how many sittings and with how many
+    presses, and how deep the trial runs went."""
+    lines = ["window: sittings that saw it, presses in it"]
+    for window in sorted(counts["seen"].keys() | counts["pressed"].keys()):
+        lines.append(f"  {window}: {counts['seen'][window]}, {counts['pressed'][window]}")
+    depths = counts["trial"]
+    if depths:
+        reached = ", ".join(f"{trial_level(level)} in {n}" for level, n in sorted(depths.items()))
+        lines.append(f"deepest trial level (layer.level) of each sitting: {reached}")
+        lines.append(f"the deepest: {trial_level(max(depths))} of {trial_level(TRIAL_LAST)}")
+    return "".join(line + "\n" for line in lines)
 
 
 def parse_options():
@@ -126,8 +169,12 @@ def main():
             print(f"seed {seed}, {name}:", f"FAILED\n{result.stderr}" if failed else "ok", flush=True)
             for line in [] if failed else result.stdout.splitlines():
                 kind, count, what = line.split(" ", 2)
-                counts[kind][what] += int(count)
+                if kind == "trial":
+                    counts["trial"][int(count)] += 1
+                else:
+                    counts[kind][what] += int(count)
     print(f"{counts['actions'].total()} actions without a fault: {dict(counts['actions'])}")
+    print(report(counts), end="")
     print(f"{len(counts['presses'])} different nodes pressed; {failures} sittings failed")
     if options.presses:
         lines = [f"{count} {path}\n" for path, count in sorted(counts["presses"].items())]
