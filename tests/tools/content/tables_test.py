@@ -32,6 +32,8 @@ FAULTS = [
     ("Field", 1, "gather1_number", "9|3", "not a minimum and a maximum"),
     ("Shop", 1, "pre_point", "121", "is no shop"),
     ("Task", 3, "unlock_task", "1", "forks"),
+    ("Task", 15, "info", "旧猎场在离城六步远的雾里。", "says 6 steps, but point 123 lies at [5]"),
+    ("Task", 25, "info", "封印在离城十步远的山顶。", "says 10 steps, but point 145 lies at [12]"),
     ("Hero", 10040, "need1_num", "5", "a count without an item"),
     ("Hero", 10001, "level", "7", "from 1 to 6"),
     ("Monster", 11011, "SPEED", "0", "at least 1"),
@@ -109,6 +111,9 @@ class TablesTest(unittest.TestCase):
     def test_a_point_beyond_the_food_is_reported(self):
         terrain = self.folder / "tables/Terrain.csv"
         terrain.write_text(terrain.read_text("utf-8").replace(",15,15,", ",15,201,"), "utf-8")
+        # The seal's task tells how far it lies, and would be the first to report the move.
+        tasks = self.folder / "tables/Task.csv"
+        tasks.write_text(tasks.read_text("utf-8").replace("封印离城九步远。", ""), "utf-8")
         faults, _ = self.faults_with("Map", lambda row: row["map_foot"] == "9", "map_foot", "99")
         self.assert_reported(faults, "MapPoint.csv", "can never get to this")
 

@@ -2,6 +2,7 @@
 
 import functools
 import itertools
+import re
 
 from tables import ids, maps
 from tables.rules.common import check_filled, check_no_cycle, check_within
@@ -9,6 +10,8 @@ from tables.rules.common import check_filled, check_no_cycle, check_within
 MAX_FLOORS = 99
 MAP_WITH_A_BAR = 3
 TERRAIN_SLOTS = range(1, 10)
+POINT_COLUMNS = ("point_1", "point_2", "point_3")
+DIGITS = "一二三四五六七八九"
 TUTORIAL_KINDS = {
     ids.TUTORIAL_RUIN: ids.BATTLE,
     ids.TUTORIAL_BAR: ids.BAR,
@@ -26,6 +29,8 @@ def check(db):
     for row in db.Map:
         if row.map_foot == 0 and row.map_id != ids.TUTORIAL_MAP:
             _map(db, row)
+    for task in db.Task:
+        _told_distance(db, task)
 
 
 def _point(db, point):
@@ -97,6 +102,34 @@ def _required_points(db, head, points):
     require(len(set(of_kind(ids.ARENA))) == len(of_kind(ids.ARENA)), "holds an arena twice")
     for point_id in ids.POINTS_BY_MAP.get(head.map_id, []):
         require(any(point.point_id == point_id for point in points), f"needs point {point_id}")
+
+
+def _told_distance(db, task):
+    """A task that says how many steps from the city its point lies must say it right."""
+    told = re.search(f"离城([{DIGITS}十]+)步", task.info)
+    if not told or not task.need_point:
+        return
+    distances = {
+        row.map_foot
+        for row in db.Map
+        for column in POINT_COLUMNS
+        if row[column] == task.need_point
+    }
+    steps = _number(told.group(1))
+    db.expect(
+        distances == {steps},
+        task,
+        "info",
+        f"says {steps} steps, but point {task.need_point} lies at {sorted(distances)}",
+    )
+
+
+def _number(numeral):
+    """A Chinese numeral below a hundred: 九, 十二, 二十."""
+    if "十" not in numeral:
+        return DIGITS.index(numeral) + 1
+    tens, _, units = numeral.partition("十")
+    return (DIGITS.index(tens) + 1 if tens else 1) * 10 + (DIGITS.index(units) + 1 if units else 0)
 
 
 def _terrain(db, terrain):
