@@ -136,6 +136,34 @@ TEST_F(WindowsTest, TheDamageNoticeComesAtEveryThirdPress) {
     }
 }
 
+TEST_F(WindowsTest, EscapeClosesTheWindowOnTopBeforeItOpensTheMenu) {
+    NewGame();
+    Bag().Increase(ItemId::HANDBOOK, 1);
+    Bag().Increase(ItemId::FLIGHT_TOOL, 1);
+    const std::pair<const char*, const char*> windows[] = {
+        {"key F", "Fly"},
+        {"key M", "Handbook"},
+        {"key B", "QuickShop"},
+        {"key F1", "Help"},
+        {"press achievementButton", "Achievement"}};
+    for (const auto& [open, window] : windows) {
+        Play(std::string(open) + "\nwait 0.3");
+        ASSERT_TRUE(Stage::Ui().FindDeep(window)) << window;
+        Play("key Escape\nwait 0.5");
+        EXPECT_FALSE(Stage::Ui().FindDeep(window)) << window;
+        EXPECT_FALSE(Stage::Ui().FindDeep("Menu")) << window;
+        EXPECT_TRUE(HeroIsFree()) << window;
+    }
+
+    // The menu's own windows close back onto the menu, which the next Escape closes.
+    Play("key Escape\nwait 0.3\npress SettingsButton\nwait 0.3\nkey Escape\nwait 0.5");
+    EXPECT_FALSE(Stage::Ui().FindDeep("Settings"));
+    EXPECT_TRUE(Stage::Ui().FindDeep("Menu"));
+    Play("key Escape\nwait 0.5");
+    EXPECT_FALSE(Stage::Ui().FindDeep("Menu"));
+    EXPECT_TRUE(HeroIsFree());
+}
+
 TEST_F(WindowsTest, TheCourtyardRefusesGiftsAndTheStore) {
     NewGame();
     Play("press menuButton\npress StoreButton\nuntil 0层不能使用商城\npress BackButton\nwait 4");
