@@ -9,6 +9,11 @@
 #include <fmt/format.h>
 
 namespace Deepward {
+namespace {
+
+constexpr std::string_view MAIN_BUTTON = "ui://City/QualityMainBtn";
+
+} // namespace
 
 void UIBatchDisassemble::Awake(Handle<Node> go) {
     FUIBatchDisassembleUI::Awake(go);
@@ -21,15 +26,16 @@ void UIBatchDisassemble::Awake(Handle<Node> go) {
     AddButton("离开").OnClick().Set(this, &FUI::RemoveSelf);
 }
 
-Button& UIBatchDisassemble::AddButton(const std::string& title) {
-    auto& button = batchCom->operateList->AddItemFromPool().To<Button>();
+Button& UIBatchDisassemble::AddButton(const std::string& title, std::string_view look) {
+    auto& button = batchCom->operateList->AddItemFromPool(look).To<Button>();
     button.SetTitle(title);
     return button;
 }
 
 void UIBatchDisassemble::AddQualityButton(ArmamentQualityEnum limit, const std::string& caption) {
+    const std::string_view look = limit == ArmamentQualityEnum::Normal ? MAIN_BUTTON : "";
     Button& button =
-        AddButton("[color=" + RcrsSetting::QUALITY_COLOR_HEX.at(limit) + "]" + caption);
+        AddButton("[color=" + RcrsSetting::QUALITY_COLOR_HEX.at(limit) + "]" + caption, look);
     button.OnClick().Set(this, [this, limit, &button] { OnQualitySelectBtnClick(limit, button); });
 }
 
