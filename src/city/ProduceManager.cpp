@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
+#include "rogue/GlobalInfo.h"
 #include "services/GlobalData.h"
 #include "world/MapManager.h"
 
@@ -117,6 +118,11 @@ ItemDic ProduceManager::GetProduce(int round, bool operating, bool resetCooldown
         RestartRound();
     }
     Timers::AddUpdate(updateProduceCooldown);
+    // The rounds go on during a trial run, but their tips belong to the city screen. Making the
+    // trial's state here would draw its offers early.
+    if (GlobalInfo::HasInstance() && GlobalInfo::Instance().isRogue) {
+        return yield;
+    }
     for (const auto& [itemId, count] : yield) {
         MsgManager::Instance().PopupItemTip(itemId, count);
     }
