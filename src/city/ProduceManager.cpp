@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
+#include "rogue/GlobalInfo.h"
 #include "services/GlobalData.h"
 #include "world/MapManager.h"
 
@@ -117,6 +118,11 @@ ItemDic ProduceManager::GetProduce(int round, bool operating, bool resetCooldown
         RestartRound();
     }
     Timers::AddUpdate(updateProduceCooldown);
+    // The rounds go on during a trial run, but their tips belong to the city screen. Making the
+    // trial's state here would draw its offers early.
+    if (GlobalInfo::HasInstance() && GlobalInfo::Instance().isRogue) {
+        return yield;
+    }
     for (const auto& [itemId, count] : yield) {
         MsgManager::Instance().PopupItemTip(itemId, count);
     }
@@ -139,7 +145,10 @@ void ProduceManager::UpdateProduceCooldown() {
     if (produceCooldown >= 0) {
         return;
     }
-    const float elapsed = ElapsedSince(LastDateTime());
+    // The server's clock is refreshed only after a resume, so the time away of a long pause
+    // reaches this timer rather than the collection on going online; it too is held to the hours
+    // of a closed game.
+    const float elapsed = std::min(ElapsedSince(LastDateTime()), OfflineCapSeconds(0));
     const auto interval = static_cast<float>(ProduceInterval());
     const float rounds = std::trunc(elapsed / interval);
     if (rounds > 0) {
@@ -161,6 +170,11 @@ float ProduceManager::MaxOfflineProduceDuratoin() const {
                                   : OutsideManager::Instance().GetOpenMax(OutsideType::Offline));
 }
 
+float ProduceManager::OfflineCapSeconds(float overflowTimeMultiplier) const {
+    return std::trunc((overflowTimeMultiplier + 1) * MaxOfflineProduceDuratoin()) *
+           SECONDS_PER_HOUR;
+}
+
 ItemDic ProduceManager::GetOfflineProduce(bool noLeast, bool operating,
                                           float overflowTimeMultiplier) {
     if (!ProduceOnProgress()) {
@@ -170,8 +184,7 @@ ItemDic ProduceManager::GetOfflineProduce(bool noLeast, bool operating,
     if (duration < MinOfflineProduceDuration() && !noLeast) {
         duration = 0;
     }
-    const float capHours = std::trunc((overflowTimeMultiplier + 1) * MaxOfflineProduceDuratoin());
-    duration = std::min(duration, capHours * SECONDS_PER_HOUR);
+    duration = std::min(duration, OfflineCapSeconds(overflowTimeMultiplier));
     const auto interval = static_cast<float>(ProduceInterval());
     const float rounds = std::trunc(duration / interval);
     Log::Info("duration:{}\r\nround:{}", duration, rounds);

@@ -32,6 +32,8 @@ public:
     float MinOfflineProduceDuration() const;
     /// Hours.
     float MaxOfflineProduceDuratoin() const;
+    /// The most time away that is paid, in whole hours; a multiplier adds so many more caps.
+    float OfflineCapSeconds(float overflowTimeMultiplier) const;
     /// The rounds due, up to the hour cap; `noLeast` also pays for a short absence.
     ItemDic GetOfflineProduce(bool noLeast, bool operating, float overflowTimeMultiplier);
     /// What the city made while the game was closed, not yet applied.

@@ -77,7 +77,7 @@ private:
     }
 
     void VisitTower(const std::string& floors, int openingLines, const std::string& caption) {
-        Play("run tests/playthroughs/steps/new_" + floors + "_classic.play");
+        StartNewTowerGame(floors + "_classic");
         for (int line = 0; line < openingLines; ++line) {
             Play("press Next");
         }

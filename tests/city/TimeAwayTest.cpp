@@ -42,6 +42,15 @@ TEST_F(TimeAway, APauseIsPaidOnceAndTheRoundsGoOn) {
     EXPECT_EQ(PaidRounds(), 12);
 }
 
+TEST_F(TimeAway, ALongPauseIsPaidUpToTheSameCapAsAClosedGame) {
+    driver.Away(3 * cap);
+    driver.Wait(2 * interval);
+    EXPECT_EQ(PaidRounds(), cap / interval + 1);
+    EXPECT_FALSE(Shows("offlineCom"));
+    driver.Wait(interval);
+    EXPECT_EQ(PaidRounds(), cap / interval + 2);
+}
+
 TEST_F(TimeAway, TheYieldWaitsForItsWindowAndIsPaidOnce) {
     ComeBackAfter(HOUR);
     Play("until 离线时间 1 小时");

@@ -40,6 +40,13 @@ TEST_F(StartMenuTest, AGameIsResumedAfterQuittingAndReplacedByANewOne) {
 
     LeaveToStartMenu();
     EXPECT_EQ(Data().game, "");
+    const std::string running = Files::Read(PathOf(""));
+    Play("press PlayButton\npress 24_easy\nuntil " + std::string(REPLACE_QUESTION));
+    Play("press cancelButton\nwait 0.5\nkey Escape\nwait 0.5");
+    EXPECT_EQ(Stage::SceneName(), "StartScene");
+    EXPECT_EQ(Files::Read(PathOf("")), running);
+    EXPECT_EQ(TextOf("GameText"), "（晶阁24层 经典模式 第1层）");
+
     NewGame("24_easy");
     EXPECT_EQ(Hero().GOLD, 0);
     EXPECT_TRUE(Sees("24层 简单模式"));

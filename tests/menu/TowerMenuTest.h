@@ -11,9 +11,9 @@
 /// The real application on its start menu, with the ways into the towers and back.
 class TowerMenuTest : public MenuTest {
 protected:
-    /// Starts a game such as "24_classic" and reads its opening away.
+    /// Starts a game such as "24_classic", in place of any running one, and reads its opening away.
     void NewGame(const std::string& type) {
-        Play("run tests/playthroughs/steps/new_" + type + ".play");
+        StartNewTowerGame(type);
         ReadDialogue();
     }
 

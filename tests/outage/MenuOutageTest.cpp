@@ -7,10 +7,11 @@ const std::string LOG_IN = "run tests/playthroughs/steps/login.play\n";
 const std::string OPEN_STORE = LOG_IN + "press StoreButton\nuntil 每日宝箱";
 const std::string CLOSE_STORE = "press Store/Bg/closeBtn\nwait 0.5";
 
-Wait Configuration(const std::string& name, const std::string& ask, const std::string& goOn) {
+Wait Configuration(const std::string& name, const std::string& ask, const std::string& goOn,
+                   const std::string& approach = LOG_IN) {
     return {.name = name,
             .path = "/api/app/init",
-            .approach = LOG_IN,
+            .approach = approach,
             .ask = ask,
             .back = goOn + "\nrestart\nuntil 你已经使用",
             .success = goOn,
@@ -30,7 +31,11 @@ const Wait MENU_WAITS[] = {
      .complaints = {"资源更新失败"},
      .mindsRefusal = false},
     Configuration("MenuConfiguration", "scene StartScene Assets/Res/Scenes", "press PlayButton"),
-    Configuration("Tower24Configuration", "press PlayButton\npress 24_classic", "press Next"),
+    // The 24-floor game keeps itself from its first floor on, so each new one asks first.
+    Configuration("Tower24Configuration", "press PlayButton\npress 24_classic\npress okButton",
+                  "press Next",
+                  LOG_IN + "run tests/playthroughs/steps/new_24_classic.play\npress Next\n"
+                           "restart\nuntil 你已经使用"),
     Configuration("Tower50Configuration", "press PlayButton\npress 50_classic", "press Next"),
     {.name = "Login",
      .path = "/api/app/login",

@@ -1,3 +1,10 @@
+#include "city/BuildManager.h"
+#include "city/ProduceManager.h"
+#include "city/StoreManager.h"
+#include "config/BuildingDBManager.h"
+#include "config/BuildingIds.h"
+#include "config/DBManager.h"
+#include "core/EventManager.h"
 #include "core/GuideManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Stage.h"
@@ -10,6 +17,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <set>
 
 namespace Deepward {
@@ -92,6 +100,33 @@ TEST_F(MapScreenTest, AnOpenRoomSwellsAndShrinks) {
     EXPECT_NEAR(*scales.begin(), 1.15, 0.01);
     EXPECT_NEAR(*scales.rbegin(), 1.65, 0.01);
     EXPECT_EQ(Root().Get("Room_79").Scale().x, 1);
+}
+
+TEST_F(MapScreenTest, TheCityGoesOnProducingDuringARunButShowsItsTipsOnlyAtHome) {
+    constexpr int WOOD = 30002;
+    EnterMainGame();
+    const int building = BuildingIds::WORKER_ALLOCATION;
+    StoreManager::Instance().Add(DB().BuildingDB->GetCost(building));
+    BuildManager::Instance().Construct(building);
+    Play("press allocateBtn\npress 伐木工/addBtn\npress closeBtn");
+    const Object listener;
+    std::vector<int> tippedItems;
+    EventManager::Instance().AddEventListener(
+        EventEnum::OnTipRequest,
+        Callback<std::string, int>(&listener,
+                                   [&](const std::string&, int id) { tippedItems.push_back(id); }));
+    const double round = ProduceManager::Instance().ProduceInterval();
+
+    StartRun();
+    tippedItems.clear();
+    const int woodBefore = StoreManager::Instance().GetItem(WOOD);
+    driver.Wait(2.5 * round);
+    EXPECT_GT(StoreManager::Instance().GetItem(WOOD), woodBefore);
+    EXPECT_THAT(tippedItems, testing::IsEmpty());
+
+    Play("press exitBtn\npress 暂时离开\nuntil 商城");
+    driver.Wait(1.5 * round);
+    EXPECT_THAT(tippedItems, testing::Contains(WOOD));
 }
 
 TEST_F(MapScreenTest, LeavingOrRestartingBringsBackTheSameCrossesLinesAndToken) {

@@ -27,7 +27,9 @@ TOUR = [
     *["press DeepwardButton", "wait 4", "press storeBtn", "wait 1", "key Escape", "wait 1"],
     *["press settingBtn", "wait 1", "press quitBtn", "wait 1", "press posBtn", "wait 1"],
     *["press PlayButton", "wait 0.5", "press 24_classic", "wait 1", *LEAVE_TOWER, "wait 1"],
-    *["press PlayButton", "wait 0.5", "press 50_classic", "wait 1", *LEAVE_TOWER, "wait 1"],
+    # The 24-floor game is kept on leaving, so the new 50-floor game asks before replacing it.
+    *["press PlayButton", "wait 0.5", "press 50_classic", "press okButton", "wait 1"],
+    *[*LEAVE_TOWER, "wait 1"],
 ]
 
 

@@ -18,7 +18,6 @@ template <class T>
 class SingletonTemplate : public Object {
 public:
     static T& Instance() {
-        static Handle<T> _instance;
         if (!_instance) {
             auto created = std::make_unique<T>();
             _instance = *created;
@@ -26,4 +25,9 @@ public:
         }
         return *_instance;
     }
+    /// Asks without making it, for a singleton whose making has effects of its own.
+    static bool HasInstance() { return static_cast<bool>(_instance); }
+
+private:
+    static inline Handle<T> _instance;
 };

@@ -1,5 +1,7 @@
 #include "support/game/GameTest.h"
 
+#include "tower/save/SaveSlots.h"
+
 void GameTest::TearDown() {
     Close();
     DrivenTest::TearDown();
@@ -17,4 +19,12 @@ void GameTest::Close() {
 void GameTest::Restart() {
     Close();
     Start();
+}
+
+void GameTest::StartNewTowerGame(const std::string& type) {
+    const bool replaces = SaveSlots::Exists("");
+    Play("run tests/playthroughs/steps/new_" + type + ".play");
+    if (replaces) {
+        Play("until " + std::string(REPLACE_QUESTION) + "\npress okButton");
+    }
 }

@@ -14,6 +14,10 @@ protected:
     void Close();
     void Restart();
 
+    /// From the start menu, a tower game such as "24_classic", in place of any running one.
+    void StartNewTowerGame(const std::string& type);
+    static constexpr const char* REPLACE_QUESTION = "当前的进度将被覆盖";
+
     /// Read by the next Start.
     Application::Options options{.dataDir = dataDir.Path(), .serviceSeed = 1};
 
