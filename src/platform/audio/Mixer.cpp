@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/base/Log.h"
 #include "platform/package/Assets.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ void Mixer::StopSounds(Predicate shouldStop) {
 
 Audio::Id Mixer::PlaySound(Voice voice) {
     if (!Assets::Exists(voice.location)) {
+        Log::Info("[Audio] No clip {}", voice.location);
         return Audio::NONE;
     }
     voice.id = ++lastId_;
@@ -70,8 +72,12 @@ Audio::Id Mixer::PlaySound(Voice voice) {
 Audio::Id Mixer::PlayMusic(Voice voice) {
     StopMusic();
     if (!Assets::Exists(voice.location)) {
+        Log::Info("[Audio] No clip {}", voice.location);
         return Audio::NONE;
     }
+    // Says which track each scene starts, and how loud, for runs that nobody hears.
+    Log::Info("[Audio] Music {} at {:.2f} of full volume", voice.location,
+              Clamped(voice.volume) * musicVolume_);
     voice.id = ++lastId_;
     music_ = std::move(voice);
     ApplyVolumes();
