@@ -127,6 +127,27 @@ class PipelineTest(unittest.TestCase):
         seconds = subprocess.check_output(["soxi", "-D", self.built / "a.ogg"])
         self.assertAlmostEqual(float(seconds), 4, places=3)
 
+    def test_effects_of_any_length_are_equally_loud(self):
+        # Quiet enough that no peak limits the blip.
+        effects = [
+            "blip synth 0.08 pinknoise  level=-10",
+            "hum synth 1.5 pinknoise  level=-10",
+            "soft synth 1.5 pinknoise  level=-16",
+        ]
+        self.assertEqual(self.build({"a.sounds": "\n".join(effects)}), [])
+        # The loudest 0.4 s of each, a blip counting as that span with silence after it.
+        spans = {"blip": ("pad", "0", "0.4", "trim", "0", "0.4"), "hum": ("trim", "0.5", "0.4")}
+        spans["soft"] = spans["hum"]
+        levels = {name: self.rms(self.built / f"{name}.ogg", *span) for name, span in spans.items()}
+        self.assertAlmostEqual(levels["blip"], levels["hum"], delta=1)
+        self.assertAlmostEqual(levels["soft"], levels["hum"] - 6, delta=1)
+
+    @staticmethod
+    def rms(path, *effects):
+        report = subprocess.run(["sox", path, "-n", *effects, "stats"], capture_output=True)
+        line = next(line for line in report.stderr.decode().splitlines() if "RMS lev" in line)
+        return float(line.split()[3])
+
     def test_the_stamp_notices_a_changed_file(self):
         self.build({"a.txt": "one"})
         arguments = (self.root / "stamp", [self.root / "content"])

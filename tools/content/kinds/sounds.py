@@ -10,8 +10,9 @@ from sound import midi, studio
 from sound.studio import Studio
 
 ORDER = -10
+# Music by its RMS; effects, which are heard over it, by their loudest moment (see Studio).
 MUSIC_LOUDNESS = -23
-EFFECT_LOUDNESS = -20
+EFFECT_LOUDNESS = -17
 PLAYS_ONCE = re.compile(r"^% *once\b", re.MULTILINE)
 LEVEL = re.compile(r"level=(-?\d+)")
 DRUM_CHANNEL = 10
@@ -56,8 +57,8 @@ def _make_tune(source, score):
     with Studio(source.at()) as room:
         recording, seconds = room.perform(score, source.at)
         if PLAYS_ONCE.search(score):
-            return room.encode(room.trim_end(recording), EFFECT_LOUDNESS)
-        return room.encode(room.loop(recording, seconds), MUSIC_LOUDNESS)
+            return room.encode_effect(room.trim_end(recording), EFFECT_LOUDNESS)
+        return room.encode_music(room.loop(recording, seconds), MUSIC_LOUDNESS)
 
 
 def _effect_recipe(words, place):
@@ -72,7 +73,7 @@ def _effect_recipe(words, place):
 def _make_effect(layers, level, place):
     with Studio(place) as room:
         mixed = room.mix([_record_layer(room, layer, place) for layer in layers])
-        return room.encode(room.trim_end(mixed), EFFECT_LOUDNESS + level)
+        return room.encode_effect(room.trim_end(mixed), EFFECT_LOUDNESS + level)
 
 
 def _record_layer(room, layer, place):

@@ -1,5 +1,8 @@
 """The steps of making a clip, each done by abc2midi, fluidsynth or sox."""
 
+import array
+import itertools
+import math
 import re
 import tempfile
 from pathlib import Path
@@ -14,6 +17,11 @@ PEAK_DECIBELS = -1.5
 VORBIS_QUALITY = 3
 SCORE_COMPLAINT = re.compile(r"^(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", re.MULTILINE)
 TRIM_END = ("reverse", "silence", 1, 0.005, "0.15%", "fade", 0.02, "reverse")
+# The ear's weighting: deaf to the lowest notes, keener above 1.5 kHz.
+HEARING = ("highpass", 38, "treble", 4, 1681)
+# The span over which the ear sums a sound into one loudness, and the step between spans.
+MOMENT_SECONDS = 0.4
+MOMENT_STEP_SECONDS = 0.1
 
 
 class Studio:
@@ -72,17 +80,44 @@ class Studio:
     def trim_end(self, recording):
         return self.apply(recording, "norm", PEAK_DECIBELS, *TRIM_END)
 
-    def encode(self, recording, loudness):
+    def encode_music(self, recording, loudness):
         """Ogg Vorbis at an RMS of `loudness` decibels, or as near as the peaks allow."""
-        report = self._sox(recording, "-n", "stats").stderr.decode()
-        levels = [re.search(rf"{name} lev dB\s+(-?[\d.]+)", report) for name in ("Pk", "RMS")]
-        if not all(levels):
-            raise ContentError(self._place, "the sound is silent")
-        peak, mean = (float(level[1]) for level in levels)
+        return self._encode(recording, loudness - self._levels(recording)["RMS"])
+
+    def encode_effect(self, recording, loudness):
+        """Ogg Vorbis whose loudest moment, as the ear weighs it, is at `loudness` decibels, or as
+        near as the peaks allow. A moment is longer than a click, so a short hit is measured by
+        the same span as a long chime and comes out as loud to the ear, not just by its RMS."""
+        return self._encode(recording, loudness - self._loudest_moment(recording))
+
+    def _encode(self, recording, gain):
         result = self._file("ogg")
-        gain = min(loudness - mean, PEAK_DECIBELS - peak)
+        gain = min(gain, PEAK_DECIBELS - self._levels(recording)["Pk"])
         self._sox(recording, "-C", VORBIS_QUALITY, "--comment", "", result, "gain", f"{gain:.2f}")
         return result.read_bytes()
+
+    def _levels(self, recording):
+        report = self._sox(recording, "-n", "stats").stderr.decode()
+        levels = {name: re.search(rf"{name} lev dB\s+(-?[\d.]+)", report) for name in ("Pk", "RMS")}
+        if not all(levels.values()):
+            raise ContentError(self._place, "the sound is silent")
+        return {name: float(level[1]) for name, level in levels.items()}
+
+    def _loudest_moment(self, recording):
+        """In decibels of the mean power of the two channels."""
+        weighted = self._sox(recording, "-t", "f32", "-c", 2, "-", *HEARING).stdout
+        samples = array.array("f", weighted)
+        pairs = zip(samples[0::2], samples[1::2])
+        power = itertools.accumulate(((left**2 + right**2) / 2 for left, right in pairs), initial=0.0)
+        energy = list(power)
+        frames = len(energy) - 1
+        span, step = round(MOMENT_SECONDS * RATE), round(MOMENT_STEP_SECONDS * RATE)
+        # A sound shorter than a moment counts as that moment with silence after it.
+        starts = range(0, max(frames - span, 0) + 1, step)
+        loudest = max(energy[min(start + span, frames)] - energy[start] for start in starts)
+        if loudest <= 0:
+            raise ContentError(self._place, "the sound is silent")
+        return 10 * math.log10(loudest / span)
 
     def _sox(self, *arguments):
         return self._run("sox", "-R", *arguments)
