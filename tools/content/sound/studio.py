@@ -17,6 +17,7 @@ PEAK_DECIBELS = -1.5
 VORBIS_QUALITY = 3
 SCORE_COMPLAINT = re.compile(r"^(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", re.MULTILINE)
 TRIM_END = ("reverse", "silence", 1, 0.005, "0.15%", "fade", 0.02, "reverse")
+SUBSONIC_HERTZ = 20
 # The ear's weighting: deaf to the lowest notes, keener above 1.5 kHz.
 HEARING = ("highpass", 38, "treble", 4, 1681)
 # The span over which the ear sums a sound into one loudness, and the step between spans.
@@ -88,6 +89,8 @@ class Studio:
         """Ogg Vorbis whose loudest moment, as the ear weighs it, is at `loudness` decibels, or as
         near as the peaks allow. A moment is longer than a click, so a short hit is measured by
         the same span as a long chime and comes out as loud to the ear, not just by its RMS."""
+        # Noise layers leave a rumble below hearing that would only spend the headroom.
+        recording = self.apply(recording, "highpass", SUBSONIC_HERTZ)
         return self._encode(recording, loudness - self._loudest_moment(recording))
 
     def _encode(self, recording, gain):
