@@ -5,6 +5,7 @@
 #include "battle/windows/UIRole.h"
 #include "core/RcrsSetting.h"
 #include "support/game/ArmouryTest.h"
+#include "ui/bindings/City/FUIRoleAttributeUnitCom.h"
 
 namespace Deepward {
 namespace {
@@ -42,6 +43,23 @@ protected:
             Armoury().Disassemble(*Newest());
         }
         return Newest();
+    }
+
+    /// The greyed look of each attribute's "+" button on the open role panel.
+    static std::vector<bool> AllocationGreyed() {
+        const auto& list = *UIManager::Instance().TryGetView<UIRole>()->roleCom->alloctationList;
+        std::vector<bool> greyed;
+        for (int index = 0; index < list.ChildCount(); ++index) {
+            const auto& row = FUI::Of<FGUI::City::FUIRoleAttributeUnitCom>(list.ChildAt(index));
+            greyed.push_back(row.allocationBtn->IsGrayed());
+        }
+        return greyed;
+    }
+    static bool AnyAllocationGreyed() {
+        return std::ranges::any_of(AllocationGreyed(), std::identity{});
+    }
+    static bool AllAllocationsGreyed() {
+        return std::ranges::all_of(AllocationGreyed(), std::identity{});
     }
 
     void Press(const ArmamentPtr& piece) { Play(fmt::format("press armament{}", piece->serialId)); }
@@ -211,15 +229,18 @@ TEST_F(ArmamentWindows, TheSecondWeaponIsLockedThenIdleAwayFromItsMap) {
 TEST_F(ArmamentWindows, PointsAreAllocatedWhileAnyAreFree) {
     Play("press armamentBtn\nuntil 可分配属性点：10");
     EXPECT_EQ(TextOf("roleCom/nameText"), "无名");
-    for (int point = 0; point < 11; ++point) {
+    EXPECT_FALSE(AnyAllocationGreyed());
+    for (int point = 0; point < 10; ++point) {
         Play("press attribute1/allocationBtn");
     }
-    Play("until 没有剩余属性点可供分配");
+    EXPECT_TRUE(AllAllocationsGreyed());
+    Play("press attribute1/allocationBtn\nuntil 没有剩余属性点可供分配");
     EXPECT_EQ(TextOf("attribute1/baseText"), "力量：12");
     EXPECT_THAT(TextOf("attribute1/displayText"), testing::EndsWith(" +1.2%"));
     Role().AddExperience(GetExperienceRequired(1));
     EXPECT_EQ(TextOf("levelText"), "等级：2");
     EXPECT_TRUE(Sees("可分配属性点：10"));
+    EXPECT_FALSE(AnyAllocationGreyed());
 
     Play("press changeNameBtn\npress renameCom/posBtn\nwait 0.5");
     EXPECT_EQ(TextOf("roleCom/nameText"), "旅人");

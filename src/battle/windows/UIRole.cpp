@@ -208,11 +208,14 @@ void UIRole::InitAttributeList() {
 }
 
 void UIRole::RefreshAttributes() {
-    roleCom->countText->SetText(fmt::format("可分配属性点：{0}", Role().FreePoints()));
+    const int freePoints = Role().FreePoints();
+    roleCom->countText->SetText(fmt::format("可分配属性点：{0}", freePoints));
     const int level = Role().Level();
     int index = 0;
     for (const auto& [type, points] : Role().Attributes()) {
         const auto& row = FUI::Of<AttributeRow>(roleCom->alloctationList->ChildAt(index++));
+        // Greyed, not disabled: a click with nothing to spend still says why.
+        row.allocationBtn->SetGrayed(freePoints <= 0);
         row.baseText->SetText(fmt::format("{0}：{1}", GetAllocatableAttributeName(type),
                                           points + GetRoleLevelAttributeValue(level, type)));
         row.displayText->SetText(GetAllocatableAttributeDesc(type) + " +" +
