@@ -1,7 +1,9 @@
 #include "battle/WorldBoss.h"
 #include "battle/windows/UIBattle.h"
 #include "battle/windows/UIBoss.h"
+#include "config/DBManager.h"
 #include "config/ItemIds.h"
+#include "config/MapDBManager.h"
 #include "core/SelfSDK.h"
 #include "core/save/SaveManager.h"
 #include "loopback/LoopbackServer.h"
@@ -130,6 +132,20 @@ TEST_F(BossWindow, ALateRankingIsNotAppliedToAnotherBoss) {
     driver.TakeErrors();
     EXPECT_EQ(TextOf("bossCom/hpText"), ownHealth);
     EXPECT_FALSE(Shows("collectBtn"));
+}
+
+TEST_F(BossWindow, ABossOfAMapNotYetOpenIsMarkedAsOutOfReach) {
+    Play(OPEN);
+    const auto& view = *UIManager::Instance().TryGetView<UIBoss>()->bossCom;
+    EXPECT_FALSE(Sees("尚未抵达"));
+    EXPECT_FALSE(view.imgLoader->IsGrayed());
+    Play(fmt::format("press rightBtn\nuntil 尚未抵达「{}」", DB().MapDB->GetName(2)));
+    EXPECT_TRUE(view.imgLoader->IsGrayed());
+
+    Maps().UnlockMap(2);
+    Play("press leftBtn\nwait 0.3\npress rightBtn\nwait 0.3");
+    EXPECT_FALSE(Sees("尚未抵达"));
+    EXPECT_FALSE(view.imgLoader->IsGrayed());
 }
 
 TEST_F(BossWindow, TheListIsAskedForAgainWhenThePeriodEndsAndTheOldRewardWaits) {

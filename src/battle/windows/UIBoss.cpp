@@ -4,6 +4,7 @@
 #include "city/windows/LoginCheck.h"
 #include "city/windows/Open.h"
 #include "config/DBManager.h"
+#include "config/MapDBManager.h"
 #include "config/MonsterDBManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonSetting.h"
@@ -28,6 +29,11 @@ constexpr int FALLBACK_MAP_ID = 1;
 void ShowHelp() {
     UIManager::Instance().PopupView<UIIntroductory>().SetIntroductory(
         "首领玩法介绍", CommonSetting::INTRODUCTORY_BOSS);
+}
+
+/// Whether the party has reached the map under which a boss is listed.
+bool IsReached(int mapId) {
+    return MapManager::Instance().HasUnlockMap(mapId);
 }
 
 } // namespace
@@ -128,6 +134,12 @@ void UIBoss::RefreshPortrait() {
     const auto& monsters = DB().MonsterDB;
     const bool isKnown = monsters->IsMonster(boss.monsterId);
     bossCom->imgLoader->SetUrl(WorldBoss::PortraitUrl(boss));
+    const bool reached = IsReached(selectedMapId);
+    Controller::Of(*bossCom->self, "_reachCtrl").SetSelectedIndex(reached ? 0 : 1);
+    if (!reached) {
+        bossCom->reachText->SetText(
+            fmt::format("尚未抵达「{0}」", DB().MapDB->GetName(selectedMapId)));
+    }
     bossCom->introText->SetVisible(isKnown);
     bossCom->nameLoader->SetVisible(isKnown);
     if (isKnown) {
@@ -143,7 +155,7 @@ void UIBoss::RefreshHp() {
     bossCom->hpProgressBar->SetValue(static_cast<float>(boss.remainHp));
     bossCom->hpText->SetText(Utils::SimplifyInt(boss.remainHp) + " / " +
                              Utils::SimplifyInt(boss.hp));
-    bossCom->imgLoader->SetGrayed(boss.remainHp <= 0);
+    bossCom->imgLoader->SetGrayed(boss.remainHp <= 0 || !IsReached(selectedMapId));
 }
 
 void UIBoss::RefreshChance() {
