@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* CONFIRM_BOX = "Prefabs/UI/ConfirmBox";
+constexpr const char* TIPS_FRAME = "TipsFrame";
 
 } // namespace
 
@@ -18,7 +19,9 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowTips(const std::string& content, float timeout, bool important) {
-    UITips& tip = Open<UITips>("Prefabs/UI/Tips");
+    // A scene may keep a frame for its tips, on whose bottom edge the newest one stands.
+    UITips& tip =
+        *Instantiate("Prefabs/UI/Tips", GetNode().Find(TIPS_FRAME)).GetComponent<UITips>();
     tip.Show(content, timeout, important);
     std::erase(tipsList, nullptr);
     tipsList.insert(tipsList.begin(), tip);
@@ -69,8 +72,8 @@ void UIManager::ShowMainMask(bool show) {
     SetChildActive("Mask", show);
 }
 
-Node& UIManager::Instantiate(const std::string& path) {
-    return *Runekeep::BundleManager::InstantiatePrefab(path, GetNode());
+Node& UIManager::Instantiate(const std::string& path, Handle<Node> parent) {
+    return *Runekeep::BundleManager::InstantiatePrefab(path, parent ? parent : GetNode());
 }
 
 void UIManager::SetChildActive(std::string_view name, bool active) {

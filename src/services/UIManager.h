@@ -44,7 +44,8 @@ protected:
     void Start() override;
 
 private:
-    Node& Instantiate(const std::string& path);
+    /// Under the manager's own node unless another parent is given.
+    Node& Instantiate(const std::string& path, Handle<Node> parent = nullptr);
     void SetChildActive(std::string_view name, bool active);
 
     /// The newest first.
