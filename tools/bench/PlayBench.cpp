@@ -8,6 +8,8 @@
 #include "platform/base/Strings.h"
 #include "support/TempDir.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr std::size_t TOWER_LINES_TIMED = 120;
@@ -86,7 +88,8 @@ BENCHMARK_CAPTURE(PlayLateGame, trial,
 
 /// Times windows of a late game as a player first meets them: from the press to the end of the
 /// first picture that shows the window, each the first time in the run. Keeps the slowest of each
-/// family as a counter.
+/// family as a counter. The time is the wall clock's, as a player feels it, for pictures are
+/// decoded on worker threads.
 class WindowTimes {
 public:
     WindowTimes(benchmark::State& state, Driver& driver) : state_(state), driver_(driver) {}
@@ -105,7 +108,7 @@ public:
     /// A command whose window is drawn at once.
     void Open(const char* family, const std::string& command) {
         driver_.Host().Draw();
-        const std::clock_t start = std::clock();
+        const auto start = std::chrono::steady_clock::now();
         driver_.Execute(command);
         driver_.Host().Draw();
         Keep(family, start);
@@ -115,13 +118,13 @@ public:
     /// drawn frame of the change, which is the one that meets the new screen's pictures.
     void Change(const char* family, const std::string& command, double seconds) {
         driver_.Host().Draw();
-        std::clock_t last = std::clock();
+        auto last = std::chrono::steady_clock::now();
         driver_.onFrame = [&] {
             const bool drawn = driver_.Host().DrawIfChanged();
             if (drawn) {
                 Keep(family, last);
             }
-            last = std::clock();
+            last = std::chrono::steady_clock::now();
         };
         for (const std::string& line : Strings::Split(command, ';')) {
             driver_.Execute(line);
@@ -131,8 +134,10 @@ public:
     }
 
 private:
-    void Keep(const char* family, std::clock_t since) {
-        const double taken = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+    void Keep(const char* family, std::chrono::steady_clock::time_point since) {
+        const double taken =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+                .count();
         const std::string counter = fmt::format("{}_ms", family);
         state_.counters[counter] = std::max<double>(state_.counters[counter], taken);
     }
