@@ -3,12 +3,12 @@
 #include "platform/render/BoxRaster.h"
 #include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
+#include "platform/render/PngBands.h"
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -20,18 +20,13 @@ constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
 /// Enough for the largest picture and the icons of a busy window beside it.
 constexpr std::size_t DECODED_BYTES = 12 << 20;
-/// Decoding waits on memory as much as on arithmetic, so more workers than this gain little.
-constexpr unsigned MOST_DECODERS = 4;
+
 constexpr float OUTLINE_PER_SIZE = 0.09F;
 constexpr float BOLD_PER_SIZE = 0.03F;
 
 int Round(float value) {
     constexpr float FAR = 1e6F;
     return std::abs(value) < FAR ? static_cast<int>(std::floor(value + 0.5F)) : 0;
-}
-
-int DecoderCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_DECODERS));
 }
 
 int TextureSide(float pixels) {
@@ -60,7 +55,7 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     TextureCache cache{renderer};
-    DecodedPictures decoded{DECODED_BYTES, DecoderCount()};
+    DecodedPictures decoded{DECODED_BYTES, PngBands::Threads()};
     bool isSoftware = false;
     Vec2 origin;
     float pixelScale = 1;

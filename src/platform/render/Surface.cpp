@@ -1,6 +1,7 @@
 #include "platform/render/Surface.h"
 
 #include "platform/base/Error.h"
+#include "platform/render/PngBands.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -57,6 +58,9 @@ Surface::Surface(SDL_Surface* surface) : surface_(surface) {
 }
 
 Surface Surface::Decode(std::string_view bytes) {
+    if (std::optional<Surface> banded = PngBands::Decode(bytes)) {
+        return std::move(*banded);
+    }
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (!stream) {

@@ -9,7 +9,7 @@ from framework.source import ContentError, split_layers, split_words
 
 ORDER = -10
 #: Part of each picture's cache key: a change to how pictures are stored makes them anew.
-STORED_AS = "png, rows unfiltered"
+STORED_AS = "png, rows unfiltered, a data chunk for each band of 128 rows"
 
 
 def compile(build):
@@ -55,7 +55,7 @@ def _is_private(name):
 
 
 def _rasterise(build, document, place):
-    """The rasteriser's PNG, stored again unfiltered: a picture is decoded while a player waits."""
+    """The rasteriser's PNG, stored again in the form that decodes fastest (PngRepack.h)."""
     drawn = run_program(place, "rsvg-convert", "--format=png", stdin=document.encode()).stdout
     if build.repack is None:
         raise ContentError(place, "the build was given no program to store pictures")
