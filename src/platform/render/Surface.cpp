@@ -101,12 +101,18 @@ Surface Surface::Resized(int width, int height) && {
         return result;
     }
     // Premultiplied, or clear pixels would bleed their colour; by halves, or some would be skipped.
-    MapPixels(result, Premultiplied);
+    // Both turns leave an opaque picture as it is, and a large one is mostly opaque.
+    const bool opaque = result.IsOpaque();
+    if (!opaque) {
+        MapPixels(result, Premultiplied);
+    }
     while (result.Width() != width || result.Height() != height) {
         result = result.Stretched(std::max(width, (result.Width() + 1) / 2),
                                   std::max(height, (result.Height() + 1) / 2));
     }
-    MapPixels(result, Straight);
+    if (!opaque) {
+        MapPixels(result, Straight);
+    }
     return result;
 }
 
