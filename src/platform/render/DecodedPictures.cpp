@@ -2,10 +2,25 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
+/// Pixels above this size are mapped from the system and given back when freed.
+constexpr int MAPPED_BYTES = 256 << 10;
+
 DecodedPictures* drawing = nullptr;
+
+/// By default the C library raises this bound whenever a large block is freed, and then keeps
+/// large blocks in the pool of the thread that made them. Pictures decoded on workers and freed
+/// on the main thread would so hold some 40 MB that nothing uses.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+#endif
+}
 
 std::size_t BytesOf(const Surface& surface) {
     return static_cast<std::size_t>(surface.Get()->pitch) *
@@ -29,6 +44,7 @@ DecodedPictures::DecodedPictures(std::size_t budgetBytes, int workers) : budgetB
     }
     // The decoders load their libraries on first use, which must not happen on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    GiveLargeBlocksBack();
     for (int worker = 0; worker < workers; ++worker) {
         workers_.emplace_back([this] { Work(); });
     }
