@@ -8,8 +8,9 @@
 
 namespace {
 
-/// Pixels above this size are mapped from the system and given back when freed.
-constexpr int MAPPED_BYTES = 256 << 10;
+/// Pictures above this size are mapped from the system and given back when freed. Smaller ones
+/// stay pooled, as mapping each costs its pages' first touch.
+constexpr int MAPPED_BYTES = 2 << 20;
 
 DecodedPictures* drawing = nullptr;
 
