@@ -6,7 +6,7 @@ readonly DEBIAN_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libcurl4-openssl-dev libcpp-httplib-dev libsqlitecpp-dev libsqlite3-dev libssl-dev openssl
     nlohmann-json3-dev libpugixml-dev liblua5.4-dev libtsl-ordered-map-dev
-    libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+    zlib1g-dev libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-lxgw-wenkai librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base
 )
 

@@ -3,10 +3,14 @@
 #include "FrameTimes.h"
 #include "app/Application.h"
 #include "campaign/Bot.h"
+#include "driver/ScreenReader.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "support/TempDir.h"
+
+#include <chrono>
 
 namespace {
 
@@ -86,7 +90,8 @@ BENCHMARK_CAPTURE(PlayLateGame, trial,
 
 /// Times windows of a late game as a player first meets them: from the press to the end of the
 /// first picture that shows the window, each the first time in the run. Keeps the slowest of each
-/// family as a counter.
+/// family as a counter. The time is the wall clock's, as a player feels it, for pictures are
+/// decoded on worker threads.
 class WindowTimes {
 public:
     WindowTimes(benchmark::State& state, Driver& driver) : state_(state), driver_(driver) {}
@@ -105,23 +110,35 @@ public:
     /// A command whose window is drawn at once.
     void Open(const char* family, const std::string& command) {
         driver_.Host().Draw();
-        const std::clock_t start = std::clock();
+        const auto start = std::chrono::steady_clock::now();
         driver_.Execute(command);
         driver_.Host().Draw();
         Keep(family, start);
+    }
+
+    /// Steps toward a point of the world map until its window shows, each step as a change.
+    void Walk(const char* family, const std::string& point) {
+        constexpr int MOST_STEPS = 20;
+        constexpr double STEP_SECONDS = 0.6;
+        for (int step = 0; step < MOST_STEPS && !ScreenReader().Shows(POINT_ENTRY); ++step) {
+            Change(family, fmt::format("toward {}", point), STEP_SECONDS);
+        }
+        if (!ScreenReader().Shows(POINT_ENTRY)) {
+            Fail("no window of {} showed", point);
+        }
     }
 
     /// A command that starts a change of screen behind a loading picture or a fade: the slowest
     /// drawn frame of the change, which is the one that meets the new screen's pictures.
     void Change(const char* family, const std::string& command, double seconds) {
         driver_.Host().Draw();
-        std::clock_t last = std::clock();
+        auto last = std::chrono::steady_clock::now();
         driver_.onFrame = [&] {
             const bool drawn = driver_.Host().DrawIfChanged();
             if (drawn) {
                 Keep(family, last);
             }
-            last = std::clock();
+            last = std::chrono::steady_clock::now();
         };
         for (const std::string& line : Strings::Split(command, ';')) {
             driver_.Execute(line);
@@ -131,8 +148,13 @@ public:
     }
 
 private:
-    void Keep(const char* family, std::clock_t since) {
-        const double taken = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
+    /// The caption of a point window's button that goes in.
+    static constexpr std::string_view POINT_ENTRY = "进入";
+
+    void Keep(const char* family, std::chrono::steady_clock::time_point since) {
+        const double taken =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+                .count();
         const std::string counter = fmt::format("{}_ms", family);
         state_.counters[counter] = std::max<double>(state_.counters[counter], taken);
     }
@@ -141,8 +163,16 @@ private:
     Driver& driver_;
 };
 
+/// Packs food for an expedition, once the window for it is open.
+void Pack(Driver& driver) {
+    for (const char* command : {"wait 1", "press storeList/30006", "press nextBtn", "wait 1"}) {
+        driver.Execute(command);
+    }
+}
+
 /// Every window a player reaches in a late game: the city's two sides, the world map's own and
-/// its points', a battle and its end, and the trial.
+/// its points' (a trainer, a point already taken with its spoils, the portal and, on another map,
+/// a shop), a battle and its end, and the trial with a chest and a camp's windows.
 void OpenLateWindows(benchmark::State& state) {
     for (auto _ : state) {
         LateGame game;
@@ -155,19 +185,39 @@ void OpenLateWindows(benchmark::State& state) {
         times.OpenEach("hill", {"templeBtn", "strengthenBtn", "forgeBtn", "armamentBtn"});
         times.Change("town", "key Left", 1);
 
-        times.Open("packing", "press barBtn");
-        for (const char* command : {"wait 1", "press storeList/30006", "press nextBtn", "wait 1"}) {
-            driver.Execute(command);
-        }
-        times.Change("map", "press startBtn", 4);
-        times.OpenEach("map", {"bagBtn", "teamBtn", "explorationBtn"});
-        times.OpenEach("map", {"returnBtn"}, "press closeBtn");
-
-        times.Change("map", "press returnBtn;press posBtn", 6);
         times.Open("trial", "press rogueBtn");
         times.Change("trial", "press startBtn", 8);
         times.Change("battle", "press Room_0", 40);
+        times.Change("trial", "press Room_6", 3);
+        times.Open("trial", "press posBtn");
+        times.Change("trial", "press posBtn", 3);
+        times.Change("trial", "press Room_12", 3);
+        times.OpenEach("trial", {"posBtn", "rogueBtn", "negBtn"});
+        driver.Execute("press rogue_2Btn");
         times.OpenEach("trial", {"exitBtn"}, "press hideBtn");
+        times.Change("town", "press exitBtn;press cancelBtn", 6);
+
+        times.Open("packing", "press barBtn");
+        Pack(driver);
+        times.Change("map", "press startBtn", 4);
+        times.OpenEach("map", {"bagBtn", "teamBtn", "explorationBtn"});
+        times.OpenEach("map", {"returnBtn"}, "press closeBtn");
+        times.Walk("point", "Point_367");
+        times.OpenEach("point", {"posBtn"}, "press _leaveBtn");
+        times.Walk("point", "Point_361");
+        times.OpenEach("point", {"posBtn"}, "press quitBtn");
+        times.Change("map", "press returnBtn;press posBtn", 6);
+
+        // The portal stands beside the city; through it lies a map with a shop.
+        driver.Execute("press barBtn");
+        Pack(driver);
+        times.Change("map", "press startBtn", 4);
+        times.Walk("point", "Point_101");
+        times.Open("point", "press posBtn");
+        times.Change("map", "press mapList/12", 5);
+        times.Walk("point", "Point_347");
+        times.OpenEach("point", {"posBtn"});
+        times.Change("map", "press returnBtn;press posBtn", 6);
     }
 }
 BENCHMARK(OpenLateWindows)->Iterations(1);

@@ -12,7 +12,7 @@ sys.dont_write_bytecode = True
 from framework.stamp import Stamp
 
 REPOSITORY = Path(__file__).resolve().parents[2]
-WATCHED = ["content", "tests/content", "src", "tools/content", "package-lock.json"]
+WATCHED = ["content", "tests/content", "src", "tools/content", "tools/repack", "package-lock.json"]
 
 
 def load_kinds():
@@ -27,6 +27,7 @@ def load_kinds():
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--output", type=Path, default=REPOSITORY / "build", help="build folder")
+    parser.add_argument("--repack", type=Path, required=True, help="the program that stores pictures")
     parser.add_argument("--force", action="store_true", help="run even if nothing changed")
     arguments = parser.parse_args()
 
@@ -39,7 +40,7 @@ def main():
     # Imported late: most runs end above.
     from framework.build import Build
 
-    errors = Build(REPOSITORY, output).run(load_kinds())
+    errors = Build(REPOSITORY, output, arguments.repack).run(load_kinds())
     for error in errors:
         print(error, file=sys.stderr)
     if errors:

@@ -4,6 +4,7 @@
 #include "platform/base/Timers.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Stage.h"
+#include "platform/render/DecodedPictures.h"
 #include "platform/render/Painter.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void Image::SetSprite(Sprite sprite) {
         return;
     }
     sprite_ = std::move(sprite);
+    DecodedPictures::PrepareForDrawing(sprite_);
     if (HasAutoWidth() || HasAutoHeight()) {
         MarkLayoutDirty();
     } else if (IsShownInHierarchy()) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Element.h"
 #include "platform/engine/Stage.h"
+#include "platform/render/DecodedPictures.h"
 #include "platform/render/Painter.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ Cell CellAt(Vec2 point) {
 
 void Tilemap::SetTile(Cell cell, const Sprite& sprite, std::string name) {
     tiles_[cell] = {sprite, std::move(name)};
+    DecodedPictures::PrepareForDrawing(sprite);
     Stage::Invalidate();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace BoxRaster {
 namespace {
@@ -71,10 +72,26 @@ Surface Render(const BoxStyle& style, int width, int height) {
     const Vec2 half = Cell{width, height}.ToVec2() / 2;
     const Vec2 middle = Cell{surface.Width() - 1, surface.Height() - 1}.ToVec2() / 2;
     const int end = EndWidth(style);
+    // Well between the corners a row is its neighbour's whenever their fills round alike, which
+    // spares most of a tall box: there no pixel's coverage depends on the row.
+    const float radius = std::min({style.radius, half.x, half.y});
+    const float clear = 2 * radius + style.borderWidth + 1;
+    const auto isStraight = [&](float y) {
+        return std::abs(y) <= half.y - clear && std::abs(y - style.shadow / 2) <= half.y - clear;
+    };
+    std::optional<std::uint32_t> straightFill;
     for (int y = 0; y < surface.Height(); ++y) {
         const float down = std::clamp(static_cast<float>(y - margin) / (2 * half.y), 0.0F, 1.0F);
         const Color fill = Lerp(style.top, style.bottom, down);
         const auto row = surface.Row(y);
+        if (!isStraight(static_cast<float>(y) - middle.y)) {
+            straightFill.reset();
+        } else if (straightFill == fill.Packed()) {
+            std::ranges::copy(surface.Row(y - 1), row.begin());
+            continue;
+        } else {
+            straightFill = fill.Packed();
+        }
         std::uint32_t pixel = 0;
         for (int x = 0; x < (surface.Width() + 1) / 2; ++x) {
             pixel = x <= end ? PixelAt(style, Cell{x, y}.ToVec2() - middle, half, fill) : pixel;

@@ -1,10 +1,36 @@
 #include "platform/render/DecodedPictures.h"
 
+#include <SDL_image.h>
+#include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+/// Pictures above this size are mapped from the system and given back when freed. Smaller ones
+/// stay pooled, as mapping each costs its pages' first touch.
+constexpr int MAPPED_BYTES = 2 << 20;
+
+DecodedPictures* drawing = nullptr;
+
+/// By default the C library raises this bound whenever a large block is freed, and then keeps
+/// large blocks in the pool of the thread that made them. Pictures decoded on workers and freed
+/// on the main thread would so hold some 40 MB that nothing uses.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+#endif
+}
 
 std::size_t BytesOf(const Surface& surface) {
     return static_cast<std::size_t>(surface.Get()->pitch) *
            static_cast<std::size_t>(surface.Height());
+}
+
+std::size_t BytesOf(const Sprite& sprite) {
+    return std::size_t{4} * static_cast<std::size_t>(sprite.Size().x) *
+           static_cast<std::size_t>(sprite.Size().y);
 }
 
 Surface CopyOf(const Surface& surface) {
@@ -13,35 +39,172 @@ Surface CopyOf(const Surface& surface) {
 
 } // namespace
 
+DecodedPictures::DecodedPictures(std::size_t budgetBytes, int workers) : budgetBytes_(budgetBytes) {
+    if (workers <= 0) {
+        return;
+    }
+    // The decoders load their libraries on first use, which must not happen on two threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    GiveLargeBlocksBack();
+    for (int worker = 0; worker < workers; ++worker) {
+        workers_.emplace_back([this] { Work(); });
+    }
+    drawing = this;
+}
+
+DecodedPictures::~DecodedPictures() {
+    if (drawing == this) {
+        drawing = nullptr;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    workers_.clear();
+}
+
+void DecodedPictures::PrepareForDrawing(const Sprite& sprite) {
+    if (drawing != nullptr) {
+        drawing->Prepare(sprite);
+    }
+}
+
+void DecodedPictures::Prepare(const Sprite& sprite) {
+    const std::size_t bytes = BytesOf(sprite);
+    if (workers_.empty() || !sprite || bytes > budgetBytes_ || Holds(sprite)) {
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job->bytes = bytes;
+    try {
+        job->encoded = sprite.Bytes();
+    } catch (const std::exception&) {
+        return; // Get reports it, where the picture is drawn.
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!MakeRoom(bytes)) {
+            return;
+        }
+        jobs_.emplace(sprite.Id(), std::move(job));
+        prepared_.push_back(sprite.Id());
+        bytes_ += bytes;
+    }
+    wake_.notify_one();
+}
+
 Surface DecodedPictures::Get(const Sprite& sprite) {
-    if (const auto found = kept_.find(sprite.Id()); found != kept_.end()) {
+    const std::size_t id = sprite.Id();
+    std::unique_lock lock(mutex_);
+    if (const auto found = kept_.find(id); found != kept_.end()) {
         uses_.splice(uses_.begin(), uses_, found->second.use);
         return CopyOf(found->second.surface);
     }
-    Surface decoded = Surface::Decode(sprite.Bytes());
-    const std::size_t bytes = BytesOf(decoded);
-    if (bytes > budgetBytes_) {
-        return decoded;
+    if (const auto found = jobs_.find(id); found != jobs_.end() && found->second->started) {
+        const std::shared_ptr<Job> job = found->second;
+        finished_.wait(lock, [&] { return job->done; });
+        Forget(id);
+        if (job->error) {
+            std::rethrow_exception(job->error);
+        }
+        return Keep(id, std::move(*job->decoded));
     }
-    MakeRoom(bytes);
-    uses_.push_front(sprite.Id());
-    Surface copy = CopyOf(decoded);
-    kept_.emplace(sprite.Id(), Kept{std::move(decoded), uses_.begin()});
-    bytes_ += bytes;
-    return copy;
+    // Not begun yet: quicker here than behind the others in the queue.
+    Forget(id);
+    lock.unlock();
+    Surface decoded = Surface::Decode(sprite.Bytes());
+    lock.lock();
+    return Keep(id, std::move(decoded));
+}
+
+bool DecodedPictures::Holds(const Sprite& sprite) const {
+    const std::scoped_lock lock(mutex_);
+    return kept_.contains(sprite.Id()) || jobs_.contains(sprite.Id());
+}
+
+std::size_t DecodedPictures::Bytes() const {
+    const std::scoped_lock lock(mutex_);
+    return bytes_;
 }
 
 void DecodedPictures::Clear() {
+    const std::scoped_lock lock(mutex_);
     kept_.clear();
     uses_.clear();
+    for (const std::size_t id : std::vector(prepared_.begin(), prepared_.end())) {
+        if (!jobs_.at(id)->started) {
+            Forget(id);
+        }
+    }
+    // What the workers are busy with stays until it is taken or dropped.
     bytes_ = 0;
+    for (const auto& [id, job] : jobs_) {
+        bytes_ += job->bytes;
+    }
 }
 
-void DecodedPictures::MakeRoom(std::size_t bytes) {
+void DecodedPictures::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        const auto waiting = [&] {
+            return std::ranges::find_if(prepared_,
+                                        [&](std::size_t id) { return !jobs_.at(id)->started; });
+        };
+        wake_.wait(lock, [&] { return stopping_ || waiting() != prepared_.end(); });
+        if (stopping_) {
+            return;
+        }
+        const std::shared_ptr<Job> job = jobs_.at(*waiting());
+        job->started = true;
+        lock.unlock();
+        try {
+            job->decoded = Surface::Decode(job->encoded);
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        job->encoded = {};
+        lock.lock();
+        job->done = true;
+        finished_.notify_all();
+    }
+}
+
+bool DecodedPictures::MakeRoom(std::size_t bytes) {
     while (!uses_.empty() && bytes_ + bytes > budgetBytes_) {
         const auto oldest = kept_.find(uses_.back());
         bytes_ -= BytesOf(oldest->second.surface);
         kept_.erase(oldest);
         uses_.pop_back();
     }
+    for (std::size_t at = 0; at < prepared_.size() && bytes_ + bytes > budgetBytes_;) {
+        const std::size_t id = prepared_[at];
+        const Job& job = *jobs_.at(id);
+        if (job.started && !job.done) {
+            ++at;
+        } else {
+            Forget(id);
+        }
+    }
+    return bytes_ + bytes <= budgetBytes_;
+}
+
+void DecodedPictures::Forget(std::size_t id) {
+    if (const auto found = jobs_.find(id); found != jobs_.end()) {
+        bytes_ -= found->second->bytes;
+        jobs_.erase(found);
+        std::erase(prepared_, id);
+    }
+}
+
+Surface DecodedPictures::Keep(std::size_t id, Surface decoded) {
+    const std::size_t bytes = BytesOf(decoded);
+    if (bytes > budgetBytes_ || !MakeRoom(bytes)) {
+        return decoded;
+    }
+    uses_.push_front(id);
+    Surface copy = CopyOf(decoded);
+    kept_.emplace(id, Kept{std::move(decoded), uses_.begin()});
+    bytes_ += bytes;
+    return copy;
 }

@@ -3,20 +3,48 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Surface.h"
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 /// Pictures decoded at their own size, the longest unused going first once they take more than a
 /// budget. A picture drawn at a new size, or again after its texture was dropped, is then only
 /// resized, which costs a fraction of decoding it.
+///
+/// A picture can also be prepared as soon as a node is given it: workers decode it while the
+/// frame that shows it is still being built, and many in parallel, so that a new window waits only
+/// for the slowest of its pictures. Get waits for a decode under way, so what is drawn never
+/// depends on how fast the workers were.
 class DecodedPictures {
 public:
-    explicit DecodedPictures(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
+    /// With no workers, Prepare does nothing.
+    explicit DecodedPictures(std::size_t budgetBytes, int workers = 0);
+    ~DecodedPictures();
+    DecodedPictures(const DecodedPictures&) = delete;
+    DecodedPictures& operator=(const DecodedPictures&) = delete;
 
-    /// A copy of the sprite's pixels, decoded now unless they are kept. Throws as Surface::Decode.
+    /// Prepares the sprite in the pictures that are drawn on screen, when there are any: those of
+    /// the last made with workers.
+    static void PrepareForDrawing(const Sprite& sprite);
+
+    /// Starts decoding the sprite on a worker, unless it is kept or prepared already or would not
+    /// fit. Room is made as for a decoded picture, and then by dropping the longest prepared that
+    /// no worker is busy with.
+    void Prepare(const Sprite& sprite);
+    /// A copy of the sprite's pixels: kept, prepared (waiting for the worker if need be), or
+    /// decoded now. Throws as Surface::Decode.
     Surface Get(const Sprite& sprite);
-    bool Holds(const Sprite& sprite) const { return kept_.contains(sprite.Id()); }
-    std::size_t Bytes() const { return bytes_; }
+    /// Kept, or prepared.
+    bool Holds(const Sprite& sprite) const;
+    /// Of the pictures kept and prepared.
+    std::size_t Bytes() const;
     void Clear();
 
 private:
@@ -24,12 +52,32 @@ private:
         Surface surface;
         std::list<std::size_t>::iterator use;
     };
+    struct Job {
+        std::string encoded;
+        std::size_t bytes = 0;
+        bool started = false;
+        bool done = false;
+        std::optional<Surface> decoded;
+        std::exception_ptr error;
+    };
 
-    void MakeRoom(std::size_t bytes);
+    void Work();
+    /// Under the lock; false when even dropping everything that may go leaves too little room.
+    bool MakeRoom(std::size_t bytes);
+    void Forget(std::size_t id);
+    Surface Keep(std::size_t id, Surface decoded);
 
     std::size_t budgetBytes_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    bool stopping_ = false;
     std::size_t bytes_ = 0;
     std::unordered_map<std::size_t, Kept> kept_;
     /// Sprite ids, the most recently used first.
     std::list<std::size_t> uses_;
+    std::unordered_map<std::size_t, std::shared_ptr<Job>> jobs_;
+    /// Ids of the prepared pictures, in the order they were asked for.
+    std::deque<std::size_t> prepared_;
+    std::vector<std::jthread> workers_;
 };

@@ -3,6 +3,7 @@
 #include "platform/render/BoxRaster.h"
 #include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
+#include "platform/render/PngBands.h"
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
 /// Enough for the largest picture and the icons of a busy window beside it.
 constexpr std::size_t DECODED_BYTES = 12 << 20;
+
 constexpr float OUTLINE_PER_SIZE = 0.09F;
 constexpr float BOLD_PER_SIZE = 0.03F;
 
@@ -53,7 +55,7 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     TextureCache cache{renderer};
-    DecodedPictures decoded{DECODED_BYTES};
+    DecodedPictures decoded{DECODED_BYTES, PngBands::Threads()};
     bool isSoftware = false;
     Vec2 origin;
     float pixelScale = 1;

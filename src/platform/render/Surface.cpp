@@ -1,6 +1,7 @@
 #include "platform/render/Surface.h"
 
 #include "platform/base/Error.h"
+#include "platform/render/PngBands.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -57,6 +58,9 @@ Surface::Surface(SDL_Surface* surface) : surface_(surface) {
 }
 
 Surface Surface::Decode(std::string_view bytes) {
+    if (std::optional<Surface> banded = PngBands::Decode(bytes)) {
+        return std::move(*banded);
+    }
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (!stream) {
@@ -97,12 +101,18 @@ Surface Surface::Resized(int width, int height) && {
         return result;
     }
     // Premultiplied, or clear pixels would bleed their colour; by halves, or some would be skipped.
-    MapPixels(result, Premultiplied);
+    // Both turns leave an opaque picture as it is, and a large one is mostly opaque.
+    const bool opaque = result.IsOpaque();
+    if (!opaque) {
+        MapPixels(result, Premultiplied);
+    }
     while (result.Width() != width || result.Height() != height) {
         result = result.Stretched(std::max(width, (result.Width() + 1) / 2),
                                   std::max(height, (result.Height() + 1) / 2));
     }
-    MapPixels(result, Straight);
+    if (!opaque) {
+        MapPixels(result, Straight);
+    }
     return result;
 }
 

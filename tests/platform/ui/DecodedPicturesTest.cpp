@@ -63,4 +63,46 @@ TEST_F(DecodedPicturesTest, APictureLargerThanTheBudgetIsDecodedButNotKept) {
     EXPECT_EQ(pictures.Bytes(), 0U);
 }
 
+TEST_F(DecodedPicturesTest, APicturePreparedOnAWorkerIsTheOneDecodedInPlace) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const Sprite gem = Sprite::Load("test/gem");
+    DecodedPictures pictures(2 * BytesOf(coin), 2);
+    pictures.Prepare(coin);
+    pictures.Prepare(gem);
+    EXPECT_TRUE(pictures.Holds(coin));
+    EXPECT_TRUE(pictures.Holds(gem));
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+
+    EXPECT_TRUE(SamePixels(pictures.Get(gem), Surface::Decode(gem.Bytes())));
+    EXPECT_TRUE(SamePixels(pictures.Get(coin), Surface::Decode(coin.Bytes())));
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+}
+
+TEST_F(DecodedPicturesTest, PreparingHonoursTheBudget) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const Sprite gem = Sprite::Load("test/gem");
+    const Sprite hero = Sprite::Load("test/hero");
+    DecodedPictures pictures(2 * BytesOf(coin), 1);
+    pictures.Get(coin);
+    pictures.Prepare(gem);
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+
+    // A kept picture goes before a prepared one.
+    pictures.Prepare(hero);
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_TRUE(pictures.Holds(gem));
+    EXPECT_TRUE(pictures.Holds(hero));
+    EXPECT_EQ(pictures.Bytes(), 2 * BytesOf(coin));
+
+    pictures.Get(gem);
+    pictures.Get(hero);
+    pictures.Clear();
+    EXPECT_EQ(pictures.Bytes(), 0U);
+
+    DecodedPictures small(BytesOf(coin) - 1, 1);
+    small.Prepare(coin);
+    EXPECT_FALSE(small.Holds(coin));
+    EXPECT_EQ(small.Bytes(), 0U);
+}
+
 } // namespace

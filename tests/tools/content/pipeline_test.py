@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools/content"))
@@ -56,6 +57,33 @@ FAULTS = [
 ]
 
 
+def png_rows(data):
+    """The filter byte and the unfiltered pixels of each row of an 8-bit, non-interlaced PNG."""
+    chunks, at = {}, 8
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at : at + 4])
+        kind = data[at + 4 : at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8 : at + 8 + length]
+        at += 12 + length
+    width, height, _, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    step = {2: 3, 6: 4}[colour]
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * step + 1
+    rows, above = [], bytes(width * step)
+    for y in range(height):
+        kind, line = raw[y * stride], bytearray(raw[y * stride + 1 : (y + 1) * stride])
+        for x, value in enumerate(line):
+            left = line[x - step] if x >= step else 0
+            corner = above[x - step] if x >= step else 0
+            guess = left + above[x] - corner
+            nearest = min((abs(guess - left), 0, left), (abs(guess - above[x]), 1, above[x]),
+                          (abs(guess - corner), 2, corner))[2]
+            line[x] = (value + [0, left, above[x], (left + above[x]) // 2, nearest][kind]) & 0xFF
+        rows.append((kind, bytes(line)))
+        above = line
+    return colour, rows
+
+
 class PipelineTest(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
@@ -73,7 +101,7 @@ class PipelineTest(unittest.TestCase):
         for name, data in files.items():
             (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
         kinds = [pictures, sounds, layouts, code_references, verbatim]
-        return Build(self.root, self.root / "build").run(kinds)
+        return Build(self.root, self.root / "build", os.environ["DEEPWARD_REPACK"]).run(kinds)
 
     def manifest(self):
         return json.loads((self.root / "build/package/manifest.json").read_text())
@@ -95,6 +123,22 @@ class PipelineTest(unittest.TestCase):
             for png in self.built.rglob("*.png")
         }
         self.assertEqual(sizes, {"z": (32, 40), "a": (32, 40), "m": (48, 32)})
+
+    def test_pictures_are_stored_unfiltered_with_the_rasterisers_pixels(self):
+        shaded = TILE.replace('fill="${ground}"/>', 'fill="url(#g)"/>').replace(
+            "<rect", '<linearGradient id="g"><stop stop-color="#f00"/>'
+            '<stop offset="1" stop-color="#00f" stop-opacity="0.3"/></linearGradient>\n<rect', 1
+        )
+        files = {"flat.svg": TILE.replace("${ground}", "#204020"), "shaded.svg": shaded}
+        self.assertEqual(self.build(files), [])
+        for name, document in files.items():
+            with self.subTest(name):
+                drawn = subprocess.check_output(["rsvg-convert"], input=document.encode())
+                colour, rows = png_rows((self.built / name).with_suffix(".png").read_bytes())
+                drawn_colour, drawn_rows = png_rows(drawn)
+                self.assertEqual(colour, drawn_colour)
+                self.assertEqual({kind for kind, _ in rows}, {0})
+                self.assertEqual([line for _, line in rows], [line for _, line in drawn_rows])
 
     def test_a_rebuild_follows_edits_and_removals(self):
         self.build({"a.pictures": "kept hearts red\ngone key gold"})

@@ -12,9 +12,11 @@ from framework.source import ContentError, Source
 class Build:
     """Hands sources to the kinds and collects their outputs, references and errors."""
 
-    def __init__(self, repository, output):
+    def __init__(self, repository, output, repack=None):
         self.repository = repository
         self.output = output
+        #: The program that stores a picture's pixels in the form that decodes fastest.
+        self.repack = repack
         self.references = References()
         #: What one kind leaves for another's check, such as the tables' rows.
         self.shared = {}

@@ -5,9 +5,11 @@ import posixpath
 
 from art.gallery import Gallery, Picture
 from framework.files import run_program
-from framework.source import split_layers, split_words
+from framework.source import ContentError, split_layers, split_words
 
 ORDER = -10
+#: Part of each picture's cache key: a change to how pictures are stored makes them anew.
+STORED_AS = "png, rows unfiltered, a data chunk for each band of 128 rows"
 
 
 def compile(build):
@@ -34,8 +36,8 @@ def render(build, gallery):
             build.references.add_file(f"{name}.png")
             with build.reporting():
                 document = gallery.document(name)
-                make = functools.partial(_rasterise, document, picture.place)
-                build.produce(f"{name}.png", picture.place, document, make)
+                make = functools.partial(_rasterise, build, document, picture.place)
+                build.produce(f"{name}.png", picture.place, f"{STORED_AS}\n{document}", make)
 
 
 def _read_lines(build, gallery, source, folder):
@@ -52,5 +54,9 @@ def _is_private(name):
     return posixpath.basename(name).startswith("_")
 
 
-def _rasterise(document, place):
-    return run_program(place, "rsvg-convert", "--format=png", stdin=document.encode()).stdout
+def _rasterise(build, document, place):
+    """The rasteriser's PNG, stored again in the form that decodes fastest (PngRepack.h)."""
+    drawn = run_program(place, "rsvg-convert", "--format=png", stdin=document.encode()).stdout
+    if build.repack is None:
+        raise ContentError(place, "the build was given no program to store pictures")
+    return run_program(place, build.repack, stdin=drawn).stdout

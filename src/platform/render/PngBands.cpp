@@ -1,0 +1,163 @@
+#include "platform/render/PngBands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr unsigned MOST_THREADS = 4;
+/// Below this many pixels another thread costs more than it saves.
+constexpr int PIXELS_FOR_THREADS = 1 << 18;
+constexpr std::uint8_t COLOUR_RGB = 2;
+constexpr std::uint8_t COLOUR_RGBA = 6;
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(at, 4)) {
+        value = value << 8 | byte;
+    }
+    return value;
+}
+
+/// Behind it, the first band's data begins.
+constexpr std::size_t ZLIB_HEADER = 2;
+
+struct Layout {
+    int width = 0;
+    int height = 0;
+    int bytesPerPixel = 0;
+    std::uint32_t bandRows = 0;
+    /// Each band's data chunk: its name, data and check sum, which is checked where it is used.
+    std::vector<std::string_view> bands;
+
+    std::size_t RowBytes() const { return 1 + static_cast<std::size_t>(width * bytesPerPixel); }
+};
+
+/// The picture's chunks, when they are laid out as the build writes them.
+std::optional<Layout> Read(std::string_view png) {
+    if (!png.starts_with(SIGNATURE)) {
+        return std::nullopt;
+    }
+    Layout layout;
+    for (std::size_t at = SIGNATURE.size(); at + 12 <= png.size();) {
+        const std::uint32_t length = NumberAt(png, at);
+        if (length > png.size() - at - 12) {
+            return std::nullopt;
+        }
+        const std::string_view kind = png.substr(at + 4, 4);
+        const std::string_view data = png.substr(at + 8, length);
+        if (kind == "IHDR") {
+            const bool plain =
+                length == 13 && data[8] == 8 && data.substr(10) == std::string_view("\0\0\0", 3);
+            const auto colour = static_cast<std::uint8_t>(data[9]);
+            if (!plain || (colour != COLOUR_RGB && colour != COLOUR_RGBA)) {
+                return std::nullopt;
+            }
+            layout.width = static_cast<int>(NumberAt(data, 0));
+            layout.height = static_cast<int>(NumberAt(data, 4));
+            layout.bytesPerPixel = colour == COLOUR_RGB ? 3 : 4;
+        } else if (kind == PngBands::CHUNK && length == 4) {
+            layout.bandRows = NumberAt(data, 0);
+        } else if (kind == "IDAT") {
+            layout.bands.push_back(png.substr(at + 4, length + 8));
+        }
+        at += 12 + length;
+    }
+    const std::size_t bands =
+        layout.bandRows == 0 ? 0 : (layout.height + layout.bandRows - 1) / layout.bandRows;
+    const bool sound = layout.width > 0 && bands > 0 && bands == layout.bands.size() &&
+                       layout.bands.front().size() > 8 + ZLIB_HEADER;
+    if (!sound) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+bool IsIntact(std::string_view chunk) {
+    const std::string_view covered = chunk.substr(0, chunk.size() - 4);
+    const auto sum =
+        crc32(0, reinterpret_cast<const Bytef*>(covered.data()), static_cast<uInt>(covered.size()));
+    return sum == NumberAt(chunk, covered.size());
+}
+
+/// Inflates one band's rows and writes them as pixels; false when the data is not as promised.
+bool DecodeBand(const Layout& layout, std::size_t band, Surface& surface) {
+    const std::string_view chunk = layout.bands[band];
+    if (!IsIntact(chunk)) {
+        return false;
+    }
+    const std::string_view data = chunk.substr(4 + (band == 0 ? ZLIB_HEADER : 0),
+                                               chunk.size() - 8 - (band == 0 ? ZLIB_HEADER : 0));
+    const int top = static_cast<int>(band * layout.bandRows);
+    const int rows = std::min(static_cast<int>(layout.bandRows), layout.height - top);
+    std::string raw(layout.RowBytes() * static_cast<std::size_t>(rows), '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_out = static_cast<uInt>(raw.size());
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    const bool whole = stream.avail_out == 0 && (result == Z_OK || result == Z_STREAM_END);
+    inflateEnd(&stream);
+    if (!whole) {
+        return false;
+    }
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(raw.data()) +
+                         static_cast<std::size_t>(y) * layout.RowBytes();
+        if (*in++ != 0) {
+            return false;
+        }
+        for (std::uint32_t& pixel : surface.Row(top + y)) {
+            const std::uint32_t alpha = layout.bytesPerPixel == 4 ? in[3] : OPAQUE >> 24;
+            pixel = alpha << 24 | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+            in += layout.bytesPerPixel;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int PngBands::Threads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS));
+}
+
+std::optional<Surface> PngBands::Decode(std::string_view png) {
+    const std::optional<Layout> layout = Read(png);
+    if (!layout) {
+        return std::nullopt;
+    }
+    Surface surface(layout->width, layout->height);
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto work = [&] {
+        for (std::size_t band = next++; band < layout->bands.size() && !failed; band = next++) {
+            if (!DecodeBand(*layout, band, surface)) {
+                failed = true;
+            }
+        }
+    };
+    const bool large = layout->width * layout->height >= PIXELS_FOR_THREADS;
+    const int helpers = large ? std::min(Threads(), static_cast<int>(layout->bands.size())) - 1 : 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int helper = 0; helper < helpers; ++helper) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    if (failed) {
+        return std::nullopt;
+    }
+    return surface;
+}
