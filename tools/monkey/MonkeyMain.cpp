@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <deque>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -25,13 +26,21 @@ struct Settings {
     std::vector<std::string> opening;
     std::vector<std::string> waysBack;
     std::string failureShot;
+    std::string record;
     bool listPresses = false;
 };
 
 /// One long sitting, with the application closed and started again now and then.
 class Sitting {
 public:
-    explicit Sitting(const Settings& settings) : settings_(settings) {}
+    explicit Sitting(const Settings& settings) : settings_(settings) {
+        if (!settings_.record.empty()) {
+            record_.open(settings_.record);
+            if (!record_) {
+                Fail("cannot write {}", settings_.record);
+            }
+        }
+    }
 
     void Run() {
         Start();
@@ -97,6 +106,9 @@ private:
     }
 
     void Remember(std::string command) {
+        if (record_.is_open()) {
+            record_ << command << '\n' << std::flush;
+        }
         recent_.push_back(std::move(command));
         if (recent_.size() > COMMANDS_SHOWN) {
             recent_.pop_front();
@@ -116,6 +128,7 @@ private:
     Coverage coverage_;
     std::unique_ptr<Application> application_;
     std::deque<std::string> recent_;
+    std::ofstream record_;
     std::map<std::string, int> actionsByGame_;
     int action_ = 0;
 };
@@ -133,6 +146,8 @@ int main(int argc, char** argv) try {
     arguments.add_option("--way-back", settings.waysBack, "The buttons that lead into the game");
     arguments.add_flag("--list-presses", settings.listPresses, "Tell what was pressed how often");
     arguments.add_option("--shot", settings.failureShot, "Where to put a picture of a failure");
+    arguments.add_option("--record", settings.record, "Where to write every command made up")
+        ->option_text("FILE");
     arguments.add_option("scripts", settings.opening, "Scripts that lead to the starting point");
     CLI11_PARSE(arguments, argc, argv);
     settings.options.serviceSeed = static_cast<std::uint32_t>(settings.seed);

@@ -5,7 +5,9 @@ turn. Fails when any sitting does. The long run is
     cmake --preset sanitize && cmake --build build-sanitize
     tools/monkey/hunt.py build-sanitize --sittings 400
 
-and `--first-seed N --sittings 1` repeats the sitting with seed N.
+and `--first-seed N --sittings 1` repeats the sitting with seed N. With `--record` each sitting also
+leaves BUILD/monkey-N.play, its starting script and every command after it, which the driver replays
+from tests/playthroughs (up to the first restart).
 """
 
 import argparse
@@ -109,9 +111,15 @@ def sit(name, seed, options, folder):
     for way_back in STARTS[name].ways_back:
         command += ["--way-back", way_back]
     command += ["--list-presses"]
+    if options.record:
+        command += ["--record", folder / f"{seed}.commands"]
     command += ["--shot", options.build / f"monkey-{seed}.png", folder / f"{name}.play"]
     result = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, errors="replace")
     shutil.rmtree(data)
+    if options.record:
+        commands = (folder / f"{seed}.commands").read_text()
+        script = f"# seed {seed}, from {name}\n{STARTS[name].script}# the monkey\n{commands}"
+        (options.build / f"monkey-{seed}.play").write_text(script)
     return result
 
 
@@ -145,6 +153,7 @@ def parse_options():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--presses", type=pathlib.Path, help="a file for what was pressed how often")
+    parser.add_argument("--record", action="store_true", help="keep each sitting as a driver script")
     return parser.parse_args()
 
 
