@@ -2,6 +2,8 @@
 
 #include "platform/engine/Element.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view CENTER = "center";
@@ -21,7 +23,8 @@ Length Length::Parse(std::string_view text) {
 }
 
 bool AxisRule::SetAttribute(const Attribute& attribute, std::string_view startName,
-                            std::string_view endName, std::string_view extentName) {
+                            std::string_view endName, std::string_view extentName,
+                            std::string_view mostName) {
     const std::string_view value = attribute.value;
     if (attribute.name == startName) {
         start.reset();
@@ -33,6 +36,8 @@ bool AxisRule::SetAttribute(const Attribute& attribute, std::string_view startNa
         }
     } else if (attribute.name == endName) {
         end = Length::Parse(value);
+    } else if (attribute.name == mostName) {
+        most = attribute.AsFloat();
     } else if (attribute.name == extentName) {
         DropExtent();
         stretch = value == "fill";
@@ -90,6 +95,10 @@ Align ParseAlign(const Attribute& attribute) {
     const int word = attribute.AsChoice(
         {"start", "center", "end", "left", "middle", "right", "top", "centre", "bottom"});
     return static_cast<Align>(word % 3);
+}
+
+float AxisRule::Automatic(float wanted) const {
+    return most ? std::min(wanted, *most) : wanted;
 }
 
 float AlignedOffset(Align align, float spare) {

@@ -26,10 +26,15 @@ struct AxisRule {
     bool stretch = false;
     /// The extent is that of the content.
     bool automatic = false;
+    /// Where an automatic extent stops growing, so that a long list scrolls instead.
+    std::optional<float> most;
 
-    /// False when the attribute is none of `x`, `right`, `w` (or the given names for them).
+    /// False when the attribute is none of `x`, `right`, `w`, `maxw` (or the given names for them).
     bool SetAttribute(const Attribute& attribute, std::string_view startName,
-                      std::string_view endName, std::string_view extentName);
+                      std::string_view endName, std::string_view extentName,
+                      std::string_view mostName);
+    /// The extent an automatic rule gives to content of that extent.
+    float Automatic(float wanted) const;
     void DropPlace();
     void DropExtent();
 };

@@ -19,8 +19,8 @@ bool Node::SetPlaceAttribute(const Attribute& attribute) {
     } else if (name == "float") {
         floats_ = attribute.AsBool();
     } else {
-        return horizontal_.SetAttribute(attribute, "x", "right", "w") ||
-               vertical_.SetAttribute(attribute, "y", "bottom", "h") ||
+        return horizontal_.SetAttribute(attribute, "x", "right", "w", "maxw") ||
+               vertical_.SetAttribute(attribute, "y", "bottom", "h", "maxh") ||
                flow_.SetAttribute(attribute);
     }
     return true;

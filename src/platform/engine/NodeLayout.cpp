@@ -42,8 +42,9 @@ void NodeLayout::Run(Node& node) {
     node.contentSize_ = NodeLayout(node).Arrange() + Padding(node.flow_);
     if (node.horizontal_.automatic || node.vertical_.automatic) {
         const Vec2 wanted = node.MeasureContent(node.size_);
-        const Vec2 size{node.horizontal_.automatic ? wanted.x : node.size_.x,
-                        node.vertical_.automatic ? wanted.y : node.size_.y};
+        const Vec2 size{
+            node.horizontal_.automatic ? node.horizontal_.Automatic(wanted.x) : node.size_.x,
+            node.vertical_.automatic ? node.vertical_.Automatic(wanted.y) : node.size_.y};
         if (size != node.size_) {
             node.size_ = size;
             node.contentSize_ = NodeLayout(node).Arrange() + Padding(node.flow_);

@@ -27,6 +27,7 @@ NODE = {
     **each(rf"{LENGTH}|center(?:{NUMBER})?", "x y"),
     **each(LENGTH, "right bottom"),
     **each(rf"{LENGTH}|fill|auto", "w h"),
+    **each(NUMBER, "maxw maxh"),
     **each(PAIR, "scale pivot anchor gap"),
     **each(ALIGN, "items justify"),
     "order": WHOLE,
