@@ -1,6 +1,7 @@
 #include "core/CommonSetting.h"
 #include "platform/base/Files.h"
 #include "support/game/MainGameTest.h"
+#include "support/game/Managers.h"
 #include "ui/UIManager.h"
 #include "world/MapManager.h"
 #include "world/tutorial/TutorialManager.h"
@@ -13,7 +14,7 @@ namespace {
 const auto& LINES = CommonSetting::TUTORIAL_DRAGONFLY_CHATS;
 
 /// Without a save file, the main scene begins the first run.
-class Tutorial : public MainGameTest {
+class Tutorial : public MainGameTest, protected Managers {
 protected:
     void SetUp() override {
         MainGameTest::SetUp();
@@ -77,6 +78,28 @@ TEST_F(Tutorial, TheRoomsWallsAndItsShutDoorRefuseAStep) {
     Play("until 道具不足");
     tutorial.OpenTheDoor();
     EXPECT_TRUE(tutorial.CheckMoveValidity({5, 10}));
+}
+
+// The camp fills the team with every refugee on the roster, past the team limit. The city then
+// starts from a fresh record, so none of them comes home a second time.
+TEST_F(Tutorial, TheCampsCrowdIsLeftBehindWhenTheCityOpens) {
+    constexpr int REFUGEE = 10040;
+    constexpr int RECRUITS = 10;
+    const int inRoster = Roster().GetHero(REFUGEE);
+    AwaitCorridor();
+    Play("key Right 1.5\nuntil 烧毁的村庄\npress 进入\npress 全部拾取\npress 继续\n"
+         "key Right 1.5\nuntil 难民营火\npress 进入");
+    for (int recruit = 0; recruit < RECRUITS; ++recruit) {
+        Play("press heroList/10040\npress confirmBtn");
+    }
+    EXPECT_EQ(Roster().GetHero(REFUGEE), inRoster + RECRUITS);
+    EXPECT_EQ(Party().TeamInfo().count, inRoster + RECRUITS);
+
+    Play("press 继续赶路\nkey Right 1.5\nuntil 鼠患路口\npress 进入\npress 战斗\nuntil 战利品\n"
+         "press 全部拾取\npress 继续\nuntil 路通了\npress 离开\nkey Right 1.5\n"
+         "until 点击任意位置继续\ntap 360 640\nuntil 正在前往主城\nuntil 向灯火献祭");
+    EXPECT_EQ(Roster().GetHero(REFUGEE), inRoster);
+    EXPECT_EQ(Party().TeamInfo().count, 0);
 }
 
 } // namespace
