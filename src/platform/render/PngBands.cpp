@@ -16,6 +16,10 @@ constexpr int PIXELS_FOR_THREADS = 1 << 18;
 constexpr std::uint8_t COLOUR_RGB = 2;
 constexpr std::uint8_t COLOUR_RGBA = 6;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
+/// The length of a header chunk's data.
+constexpr std::uint32_t HEADER_BYTES = 13;
+/// No stored picture is larger; a damaged header must not ask for gigabytes.
+constexpr std::uint32_t MOST_SIDE = 8192;
 
 std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -53,14 +57,19 @@ std::optional<Layout> Read(std::string_view png) {
         const std::string_view kind = png.substr(at + 4, 4);
         const std::string_view data = png.substr(at + 8, length);
         if (kind == "IHDR") {
-            const bool plain =
-                length == 13 && data[8] == 8 && data.substr(10) == std::string_view("\0\0\0", 3);
-            const auto colour = static_cast<std::uint8_t>(data[9]);
-            if (!plain || (colour != COLOUR_RGB && colour != COLOUR_RGBA)) {
+            if (length != HEADER_BYTES) {
                 return std::nullopt;
             }
-            layout.width = static_cast<int>(NumberAt(data, 0));
-            layout.height = static_cast<int>(NumberAt(data, 4));
+            const bool plain = data[8] == 8 && data.substr(10) == std::string_view("\0\0\0", 3);
+            const auto colour = static_cast<std::uint8_t>(data[9]);
+            const std::uint32_t width = NumberAt(data, 0);
+            const std::uint32_t height = NumberAt(data, 4);
+            const bool sized = width > 0 && width <= MOST_SIDE && height > 0 && height <= MOST_SIDE;
+            if (!plain || !sized || (colour != COLOUR_RGB && colour != COLOUR_RGBA)) {
+                return std::nullopt;
+            }
+            layout.width = static_cast<int>(width);
+            layout.height = static_cast<int>(height);
             layout.bytesPerPixel = colour == COLOUR_RGB ? 3 : 4;
         } else if (kind == PngBands::CHUNK && length == 4) {
             layout.bandRows = NumberAt(data, 0);

@@ -73,4 +73,19 @@ TEST_F(PngBandsTest, APictureInAnotherFormOrDamagedIsLeftToSdl) {
     EXPECT_FALSE(PngBands::Decode(cut));
 }
 
+// A header that is cut short, or asks for an absurd size, is refused before it is read further.
+TEST_F(PngBandsTest, AHeaderOfTheWrongLengthOrSizeIsRefused) {
+    const std::string coin = Sprite::Load("test/coin").Bytes();
+    const std::size_t header = ChunkData(coin, "IHDR");
+
+    std::string shortHeader = coin.substr(0, header - 8);
+    shortHeader += std::string("\0\0\0\x04IHDR\0\0\0\x01", 12) + "crc!";
+    shortHeader += coin.substr(header + 13 + 4);
+    EXPECT_FALSE(PngBands::Decode(shortHeader));
+
+    std::string huge = coin;
+    huge.replace(header, 4, "\x7f\xff\xff\xff");
+    EXPECT_FALSE(PngBands::Decode(huge));
+}
+
 } // namespace
