@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the long runs' package lists are used by the scripts that source it
 # The set-up that ./play and ./check share. Source it from the repository's root.
 
 readonly DEBIAN_PACKAGES=(
@@ -18,24 +19,37 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
+# The long runs' own tools, which ./play and ./check do not need; each script installs its own.
+readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
+readonly TIDY_PACKAGES=(clang-tidy-19)
+readonly PICTURE_PACKAGES=(imagemagick)
+readonly REAL_WINDOW_PACKAGES=(xvfb xdotool)
+
+# Prints those of the given packages that are not installed.
 missing_packages() {
     local installed package
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
-    for package in "${DEBIAN_PACKAGES[@]}"; do
+    for package in "$@"; do
         [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || echo "$package"
     done
-    # Node from any source will do, and Debian's would conflict with some of them.
-    command -v node >/dev/null || echo nodejs
-    command -v npm >/dev/null || echo npm
 }
 
+# Installs the given Debian packages, or those of the build when none are given.
+# shellcheck disable=SC2120 # the long runs' scripts pass their own
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         say "Not a Debian system: the packages named in tools/setup.sh must be there already"
         return
     fi
     local missing
-    mapfile -t missing < <(missing_packages)
+    if (($#)); then
+        mapfile -t missing < <(missing_packages "$@")
+    else
+        mapfile -t missing < <(missing_packages "${DEBIAN_PACKAGES[@]}")
+        # Node from any source will do, and Debian's would conflict with some of them.
+        command -v node >/dev/null || missing+=(nodejs)
+        command -v npm >/dev/null || missing+=(npm)
+    fi
     ((${#missing[@]})) || return 0
     say "Installing ${missing[*]}"
     as_root apt-get update || say "Some package lists could not be fetched; trying with the rest"

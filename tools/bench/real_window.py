@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Measures build/deepward itself: its start, its idle load and its memory.
 
-Needs the Debian packages xvfb and xdotool. Run from the repository's root:
-    xvfb-run --server-args="-screen 0 1280x1400x24" tools/bench/real_window.py
+Needs the Debian packages xvfb and xdotool, which tools/bench/real_window installs before it runs
+this under a virtual display.
 """
 
 import json
