@@ -4,6 +4,7 @@
 #include "app/ServiceLink.h"
 #include "boot/BootComponents.h"
 #include "menu/MenuComponents.h"
+#include "platform/base/Files.h"
 #include "platform/engine/Stage.h"
 #include "platform/host/Runtime.h"
 #include "services/ServiceComponents.h"
@@ -23,7 +24,10 @@ Application::Application(const Options& options) : parts_(std::make_unique<Parts
     Stage::LoadScene("res/Scenes/BootScene");
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    parts_.reset();
+    Files::Settle();
+}
 
 void Application::RegisterComponents() {
     Deepward::RegisterMainGameComponents();

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "platform/base/Files.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
 
@@ -40,6 +41,8 @@ std::string Answer(Driver& driver, std::string_view command) {
         reply["ok"] = false;
         reply["error"] = error.what();
     }
+    // Whoever reads the answer may look at the saves next.
+    Files::Settle();
     reply["errors"] = driver.TakeErrors();
     std::cout << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     return reply.value("error", "");

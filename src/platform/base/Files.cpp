@@ -3,14 +3,21 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Strings.h"
 
+#include "platform/base/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Files {
@@ -54,13 +61,177 @@ void StampWithClock(int file) {
     futimens(file, stamps.data());
 }
 
+/// The file name under which a new file is written before it takes its place.
+std::string PartialOf(const std::string& path) {
+    return path + ".partial";
+}
+
+/// Gives one name to each file, however the caller spelt it.
+std::string KeyOf(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal();
+}
+
+/// Which pending renames an operation must wait for.
+enum class Reach {
+    File,       // the path itself
+    Folder,     // the files right inside the path, as a listing sees them
+    Everything, // the path and everything below it
+    Ancestors,  // the path and every folder above it
+};
+
+bool Concerns(const std::string& pendingKey, const std::string& key, Reach reach) {
+    switch (reach) {
+    case Reach::File:
+        return pendingKey == key;
+    case Reach::Folder:
+        return std::filesystem::path(pendingKey).parent_path() == key;
+    case Reach::Everything:
+        return pendingKey == key || pendingKey.starts_with(key + '/');
+    case Reach::Ancestors:
+        return pendingKey == key || key.starts_with(pendingKey + '/');
+    }
+    return true;
+}
+
+/// Puts written files in their places on a thread of its own, since renaming a file over
+/// another can wait for the disk to take the new one's data. An operation on a path waits for
+/// that path's rename first, and a rename that failed is kept until an operation claims it.
+class Renamer {
+public:
+    Renamer() = default;
+    Renamer(const Renamer&) = delete;
+    Renamer& operator=(const Renamer&) = delete;
+    ~Renamer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+    void Add(const std::string& partial, const std::string& path) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back({.partial = partial, .path = path, .key = KeyOf(path)});
+            if (!thread_.joinable()) {
+                thread_ = std::thread([this] { Work(); });
+            }
+        }
+        changed_.notify_all();
+    }
+
+    void WaitFor(const std::string& path, Reach reach) {
+        std::unique_lock lock(mutex_);
+        if (queue_.empty()) {
+            return;
+        }
+        const std::string key = KeyOf(path);
+        changed_.wait(lock, [&] {
+            return std::ranges::none_of(
+                queue_, [&](const Rename& rename) { return Concerns(rename.key, key, reach); });
+        });
+    }
+
+    /// Waits, then throws the failed rename of that path, if there was one.
+    void Claim(const std::string& path, Reach reach) {
+        WaitFor(path, reach);
+        const std::lock_guard lock(mutex_);
+        if (failures_.empty()) {
+            return;
+        }
+        const std::string key = KeyOf(path);
+        const auto failed = std::ranges::find_if(
+            failures_, [&](const auto& failure) { return Concerns(failure.first, key, reach); });
+        if (failed != failures_.end()) {
+            const Error error(failed->second.message);
+            failures_.erase(failed);
+            throw error;
+        }
+    }
+
+    /// Forgets the failed renames that a removal makes moot.
+    void Forget(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        const std::string key = KeyOf(path);
+        std::erase_if(failures_, [&](const auto& failure) {
+            return Concerns(failure.first, key, Reach::Everything);
+        });
+    }
+
+    void Settle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return queue_.empty(); });
+        for (auto& [key, failure] : failures_) {
+            if (!failure.logged) {
+                Log::Warning("[Files] {}", failure.message);
+                failure.logged = true;
+            }
+        }
+    }
+
+private:
+    struct Rename {
+        std::string partial;
+        std::string path;
+        std::string key;
+    };
+    struct Failure {
+        std::string message;
+        bool logged = false;
+    };
+
+    void Work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) {
+                return;
+            }
+            const Rename next = queue_.front();
+            lock.unlock();
+            const bool renamed = rename(next.partial.c_str(), next.path.c_str()) == 0;
+            const int cause = errno;
+            if (!renamed) {
+                unlink(next.partial.c_str());
+            }
+            lock.lock();
+            if (!renamed) {
+                failures_[next.key] = {
+                    .message = fmt::format("cannot write {}: {}", next.path, std::strerror(cause))};
+            }
+            // Only now does the path stop being pending, so that nobody sees it in between.
+            queue_.pop_front();
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    /// In order; the first may be under way.
+    std::deque<Rename> queue_;
+    std::map<std::string, Failure> failures_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Renamer& Renames() {
+    static Renamer renamer;
+    return renamer;
+}
+
 } // namespace
 
 bool Exists(const std::string& path) {
+    Renames().WaitFor(path, Reach::File);
     return access(path.c_str(), F_OK) == 0;
 }
 
 std::string Read(const std::string& path) {
+    Renames().Claim(path, Reach::File);
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         ThrowLastError("read", path);
@@ -78,20 +249,30 @@ std::string Read(const std::string& path) {
 }
 
 void Write(const std::string& path, std::string_view bytes) {
+    // The rename still under way writes from the same partial file.
+    Renames().Claim(path, Reach::File);
     MakeFolder(std::filesystem::path(path).parent_path());
-    const std::string partial = path + ".partial";
-    const Descriptor file(
-        open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    const bool written = file.Get() >= 0 && WriteAll(file.Get(), bytes);
-    if (written && Clock::IsVirtual()) {
-        StampWithClock(file.Get());
-    }
-    if (!written || rename(partial.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        unlink(partial.c_str());
-        errno = cause;
+    // The rename would fail later; say so now, as for any other reason not to write.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
         ThrowLastError("write", path);
     }
+    const std::string partial = PartialOf(path);
+    {
+        const Descriptor file(
+            open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        const bool written = file.Get() >= 0 && WriteAll(file.Get(), bytes);
+        if (written && Clock::IsVirtual()) {
+            StampWithClock(file.Get());
+        }
+        if (!written) {
+            const int cause = errno;
+            unlink(partial.c_str());
+            errno = cause;
+            ThrowLastError("write", path);
+        }
+    }
+    Renames().Add(partial, path);
 }
 
 void Copy(const std::string& from, const std::string& to) {
@@ -99,6 +280,8 @@ void Copy(const std::string& from, const std::string& to) {
 }
 
 void Remove(const std::string& path) {
+    Renames().WaitFor(path, Reach::Everything);
+    Renames().Forget(path);
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) {
@@ -107,16 +290,19 @@ void Remove(const std::string& path) {
 }
 
 void MakeFolder(const std::string& path) {
-    std::error_code error;
-    if (!path.empty()) {
-        std::filesystem::create_directories(path, error);
+    if (path.empty()) {
+        return;
     }
+    Renames().WaitFor(path, Reach::Ancestors);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
     if (error) {
         throw Error(fmt::format("cannot make the folder {}: {}", path, error.message()));
     }
 }
 
 std::vector<std::string> List(const std::string& folder) {
+    Renames().WaitFor(folder, Reach::Folder);
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -127,11 +313,16 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 DateTime ModifiedTime(const std::string& path) {
+    Renames().Claim(path, Reach::File);
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         ThrowLastError("read", path);
     }
     return {status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000};
+}
+
+void Settle() {
+    Renames().Settle();
 }
 
 bool StaysInside(std::string_view relativePath) {

@@ -8,6 +8,11 @@
 #include <vector>
 
 /// Whole files. Every failure is a Files::Error, and leaves what was on disk as it was.
+///
+/// A write puts its bytes beside the file at once and leaves the rename that replaces the file to
+/// a thread of its own, since that rename can wait for the disk. Every later operation on the
+/// path waits for it, so the program always sees its own writes. Should the rename fail, the
+/// next Read, Write, Copy or ModifiedTime of that path throws why.
 namespace Files {
 
 struct Error : std::runtime_error {
@@ -16,7 +21,8 @@ struct Error : std::runtime_error {
 
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
-/// Replaces the file atomically, making its folder first. Only the user may read it.
+/// Replaces the file atomically, making its folder first. Only the user may read it. Throws at
+/// once when the bytes cannot be written, as on a full disk or in a folder closed to writing.
 void Write(const std::string& path, std::string_view bytes);
 /// Replaces `to` atomically.
 void Copy(const std::string& from, const std::string& to);
@@ -27,6 +33,10 @@ void MakeFolder(const std::string& path);
 std::vector<std::string> List(const std::string& folder);
 /// When the file was last written, by the application's Clock.
 DateTime ModifiedTime(const std::string& path);
+
+/// Waits until every written file is in its place, as anyone outside the program sees it. A
+/// rename that failed and that no operation has claimed yet is logged.
+void Settle();
 
 /// Whether a path from outside is relative and cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

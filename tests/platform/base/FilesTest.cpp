@@ -1,15 +1,192 @@
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sstream>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-TEST(Files, AFailedWriteIsReportedAndKeepsTheOldFile) {
+namespace {
+
+using testing::ElementsAre;
+
+/// What another program finds on the disk, not asking Files.
+std::string ReadFromOutside(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// While it lives, this thread is held to the folders' permissions, even as root.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        syscall(SYS_capget, &header_, before_);
+        __user_cap_data_struct held[2] = {before_[0], before_[1]};
+        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, held);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+    ~HeldToPermissions() { syscall(SYS_capset, &header_, before_); }
+
+private:
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct before_[2]{};
+};
+
+/// While it lives, the file cannot be replaced, renamed or removed, by anyone.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path)
+        : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)), set_(SetFlag(true)) {}
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable() {
+        SetFlag(false);
+        close(file_);
+    }
+    /// False where the file system or the user cannot do this.
+    bool IsSet() const { return set_; }
+
+private:
+    bool SetFlag(bool on) const {
+        int flags = 0;
+        if (ioctl(file_, FS_IOC_GETFLAGS, &flags) != 0) {
+            return false;
+        }
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(file_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int file_;
+    bool set_;
+};
+
+} // namespace
+
+TEST(Files, EveryOperationSeesTheLatestWrite) {
     const TempDir folder;
-    Files::Write(folder / "new/save", "old");
-    Files::MakeFolder(folder / "new/save.partial");
-    EXPECT_THROW(Files::Write(folder / "new/save", "new"), Files::Error);
-    EXPECT_EQ(Files::Read(folder / "new/save"), "old");
+    const std::string save = folder / "slots/save";
+    // Renames run on another thread: many rounds give a missing wait its chance to show.
+    for (int round = 0; round < 50; ++round) {
+        const std::string first = std::to_string(round);
+        const std::string second = first + " and more";
+        Files::Write(save, first);
+        Files::Write(save, second);
+        EXPECT_EQ(Files::Read(save), second);
+        Files::Write(save, first);
+        EXPECT_THAT(Files::List(folder / "slots"), ElementsAre("save"));
+        Files::Write(save, second);
+        Files::Copy(save, folder / "slots/copy");
+        EXPECT_EQ(Files::Read(folder / "slots/copy"), second);
+        Files::Write(save, first);
+        Files::Remove(folder / "slots");
+        EXPECT_FALSE(Files::Exists(save));
+        Files::Write(save, first);
+        EXPECT_TRUE(Files::Exists(save));
+        EXPECT_NO_THROW(Files::ModifiedTime(save));
+        Files::Write(save, second);
+        EXPECT_THROW(Files::MakeFolder(save + "/inside"), Files::Error);
+    }
+    Files::Write(save, "last");
+    Files::Settle();
+    EXPECT_EQ(ReadFromOutside(save), "last");
+    struct stat status {};
+    ASSERT_EQ(stat(save.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, S_IRUSR | S_IWUSR);
+}
+
+TEST(Files, AWriteThatCannotBeMadeThrowsAtOnceAndKeepsTheOldFile) {
+    struct Obstacle {
+        const char* name;
+        std::function<void(const std::string& slots)> make;
+        bool keepsTheOldFile = true;
+        bool fillsTheDisk = false;
+    };
+    const std::vector<Obstacle> obstacles = {
+        {.name = "a folder in the file's place",
+         .make =
+             [](const std::string& slots) {
+                 Files::Remove(slots + "/save");
+                 Files::MakeFolder(slots + "/save/inside");
+             },
+         .keepsTheOldFile = false},
+        {.name = "a folder in the partial file's place",
+         .make = [](const std::string& slots) { Files::MakeFolder(slots + "/save.partial"); }},
+        {.name = "a full disk", .make = [](const std::string&) {}, .fillsTheDisk = true},
+        {.name = "a folder closed to writing",
+         .make = [](const std::string& slots) { chmod(slots.c_str(), S_IRUSR | S_IXUSR); }},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        const TempDir folder;
+        const std::string slots = folder / "slots";
+        Files::Write(slots + "/save", "old");
+        Files::Settle();
+        obstacle.make(slots);
+        const std::vector<std::string> before = Files::List(slots);
+        {
+            const HeldToPermissions held;
+            std::optional<FullDisk> full;
+            if (obstacle.fillsTheDisk) {
+                full.emplace();
+            }
+            EXPECT_THROW(Files::Write(slots + "/save", "new"), Files::Error) << obstacle.name;
+        }
+        chmod(slots.c_str(), S_IRWXU);
+        Files::Settle();
+        EXPECT_EQ(Files::List(slots), before) << obstacle.name;
+        if (obstacle.keepsTheOldFile) {
+            EXPECT_EQ(ReadFromOutside(slots + "/save"), "old") << obstacle.name;
+        }
+    }
+}
+
+TEST(Files, AFailedRenameReachesTheNextOperationOnItsPath) {
+    const TempDir folder;
+    const std::string save = folder / "save";
+    Files::Write(save, "old");
+    Files::Write(folder / "other", "other");
+    Files::Settle();
+    const Immutable locked(save);
+    if (!locked.IsSet()) {
+        GTEST_SKIP() << "this file system or user cannot make a file immutable";
+    }
+    Files::Write(save, "new");
+    EXPECT_EQ(Files::Read(folder / "other"), "other");
+    EXPECT_THROW(Files::Read(save), Files::Error);
+    EXPECT_EQ(Files::Read(save), "old");
+
+    // Nothing asks for it: it is logged once when everything settles, and still thrown.
+    Files::Write(save, "new");
+    Log::Recorder warnings(Log::Level::Warning);
+    Files::Settle();
+    Files::Settle();
+    EXPECT_THAT(warnings.Take(), ElementsAre(testing::HasSubstr(save)));
+    EXPECT_THROW(Files::Write(save, "newer"), Files::Error);
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("other", "save"));
+}
+
+TEST(Files, AStaleTemporaryFromAKilledRunDoesNoHarm) {
+    const TempDir folder;
+    const std::string save = folder / "save";
+    std::ofstream(folder / "save.partial") << "half of a save";
+    EXPECT_FALSE(Files::Exists(save));
+    Files::Write(save, "whole");
+    EXPECT_EQ(Files::Read(save), "whole");
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("save"));
 }
 
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
