@@ -137,16 +137,13 @@ public:
     }
 
     /// Waits, then throws the failed rename of that path, if there was one.
-    void Claim(const std::string& path, Reach reach) {
-        WaitFor(path, reach);
+    void Claim(const std::string& path) {
+        WaitFor(path, Reach::File);
         const std::lock_guard lock(mutex_);
         if (failures_.empty()) {
             return;
         }
-        const std::string key = KeyOf(path);
-        const auto failed = std::ranges::find_if(
-            failures_, [&](const auto& failure) { return Concerns(failure.first, key, reach); });
-        if (failed != failures_.end()) {
+        if (const auto failed = failures_.find(KeyOf(path)); failed != failures_.end()) {
             const Error error(failed->second.message);
             failures_.erase(failed);
             throw error;
@@ -231,7 +228,7 @@ bool Exists(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    Renames().Claim(path, Reach::File);
+    Renames().Claim(path);
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         ThrowLastError("read", path);
@@ -250,7 +247,7 @@ std::string Read(const std::string& path) {
 
 void Write(const std::string& path, std::string_view bytes) {
     // The rename still under way writes from the same partial file.
-    Renames().Claim(path, Reach::File);
+    Renames().Claim(path);
     MakeFolder(std::filesystem::path(path).parent_path());
     // The rename would fail later; say so now, as for any other reason not to write.
     if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
@@ -313,7 +310,7 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 DateTime ModifiedTime(const std::string& path) {
-    Renames().Claim(path, Reach::File);
+    Renames().Claim(path);
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         ThrowLastError("read", path);
