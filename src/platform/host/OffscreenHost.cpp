@@ -9,7 +9,7 @@
 struct OffscreenHost::Impl {
     Surface surface{RoundToInt(Stage::DESIGN_SIZE.x), RoundToInt(Stage::DESIGN_SIZE.y)};
     SdlPointer<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.Get())};
-    Painter painter{renderer.get()};
+    Painter painter{renderer.get(), surface.Get()};
 };
 
 OffscreenHost::OffscreenHost() : impl_(std::make_unique<Impl>()) {}

@@ -1,5 +1,6 @@
 #include "platform/render/Painter.h"
 
+#include "platform/render/Blend.h"
 #include "platform/render/BoxRaster.h"
 #include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
@@ -54,6 +55,9 @@ struct Painter::Impl {
     using Entry = TextureCache::Entry;
 
     SDL_Renderer* renderer;
+    /// The picture itself, where the renderer is software and its pixels are laid out as ours.
+    Blend::Pixels target;
+    SDL_Rect targetBounds{};
     TextureCache cache{renderer};
     DecodedPictures decoded{DECODED_BYTES, PngBands::Threads()};
     bool isSoftware = false;
@@ -90,6 +94,10 @@ struct Painter::Impl {
         SDL_Texture* texture = entry.texture.get();
         const Color tint = state.tint;
         const bool covers = opaque && tint.a == 255 && degrees == 0;
+        if (target.first != nullptr && degrees == 0 && !flipX && from.w == to.w && from.h == to.h &&
+            CopyItself(texture, from, to, !covers)) {
+            return;
+        }
         const bool smooth = !isSoftware && (from.w != to.w || from.h != to.h || degrees != 0);
         SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -97,6 +105,32 @@ struct Painter::Impl {
         SDL_SetTextureAlphaMod(texture, tint.a);
         SDL_RenderCopyEx(renderer, texture, &from, &to, degrees, nullptr,
                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    /// Copies pixel for pixel what the renderer would, only faster. False where the texture's
+    /// pixels cannot be read.
+    bool CopyItself(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+                    bool blend) const {
+        SDL_Rect shown{};
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&to, &clip, &inside) == SDL_FALSE ||
+            SDL_IntersectRect(&inside, &targetBounds, &shown) == SDL_FALSE) {
+            return true;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            return false;
+        }
+        // What the renderer was given before must land first.
+        SDL_RenderFlush(renderer);
+        const Blend::Pixels source{static_cast<std::uint32_t*>(pixels), pitch / 4};
+        const Blend::Pixels sourceShown{
+            source.Row(from.y + shown.y - to.y) + from.x + shown.x - to.x, source.stride};
+        Blend::Copy(sourceShown, {target.Row(shown.y) + shown.x, target.stride}, shown.w, shown.h,
+                    state.tint, blend);
+        SDL_UnlockTexture(texture);
+        return true;
     }
 
     void CopyWhole(const Entry& entry, const SDL_Rect& to, bool flipX = false) const {
@@ -173,10 +207,16 @@ struct Painter::Impl {
     }
 };
 
-Painter::Painter(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* picture)
+    : impl_(std::make_unique<Impl>(renderer)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     impl_->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (impl_->isSoftware && picture != nullptr &&
+        picture->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        impl_->target = {static_cast<std::uint32_t*>(picture->pixels), picture->pitch / 4};
+        impl_->targetBounds = {0, 0, picture->w, picture->h};
+    }
 }
 
 Painter::~Painter() = default;

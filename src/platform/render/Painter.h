@@ -6,6 +6,7 @@
 #include "platform/render/Transform.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 /// Where and how a node's own coordinates appear on the design-size screen.
 struct PaintState {
@@ -24,7 +25,9 @@ struct PaintState {
 /// renderer use plain copies.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer);
+    /// `picture` is what a software renderer draws into; given, the painter copies pixels onto it
+    /// itself, as the renderer would but faster.
+    explicit Painter(SDL_Renderer* renderer, SDL_Surface* picture = nullptr);
     ~Painter();
 
     /// Starts a picture whose design-size screen is `pixelScale` times as large, at `origin`.

@@ -22,8 +22,14 @@ void TextureCache::Upload(Entry& entry, const Surface& surface) {
     entry.width = surface.Width();
     entry.height = surface.Height();
     entry.opaque = surface.IsOpaque();
-    entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, entry.width, entry.height));
+    // The painter reads a software texture's pixels back for copies of its own, which only a
+    // streaming texture allows; in software that costs nothing more.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const int access = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? SDL_TEXTUREACCESS_STREAMING
+                                                                 : SDL_TEXTUREACCESS_STATIC;
+    entry.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, entry.width, entry.height));
     if (!entry.texture) {
         Fail("no texture of {} x {}: {}", entry.width, entry.height, SDL_GetError());
     }
