@@ -1,6 +1,7 @@
 #include "platform/render/Blend.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Blend {
 namespace {
@@ -60,33 +61,66 @@ struct Factors {
            mixed(0);
 }
 
+/// One row of a copy.
+[[gnu::always_inline]] inline void CopyRow(const std::uint32_t* source, std::uint32_t* target,
+                                           int width, const Factors& tint, bool tinted, Mix mix) {
+    if (mix != Mix::Put && (tinted || mix == Mix::BlendInSteps)) {
+        for (int x = 0; x < width; ++x) {
+            target[x] = TintedOver(source[x], target[x], tint);
+        }
+    } else if (tinted) {
+        for (int x = 0; x < width; ++x) {
+            target[x] = Tinted(source[x], tint);
+        }
+    } else if (mix == Mix::Blend) {
+        for (int x = 0; x < width; ++x) {
+            target[x] = Over(source[x], target[x]);
+        }
+    } else {
+        std::copy_n(source, width, target);
+    }
+}
+
+/// Of `length` pixels stretched to `toLength`, the one that pixel `at` of the target shows.
+int Nearest(int length, int toLength, int at) {
+    const std::int64_t step = (std::int64_t{length} << 16) / toLength;
+    return static_cast<int>((step / 2 + at * step) >> 16);
+}
+
 } // namespace
 
 // Eight pixels at a time where the processor can, four elsewhere.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+#define BLEND_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BLEND_CLONES
 #endif
-void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint, bool blend) {
+
+BLEND_CLONES void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint,
+                       Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* source = from.Row(y);
-        std::uint32_t* target = to.Row(y);
-        if (tinted && blend) {
-            for (int x = 0; x < width; ++x) {
-                target[x] = TintedOver(source[x], target[x], factors);
-            }
-        } else if (tinted) {
-            for (int x = 0; x < width; ++x) {
-                target[x] = Tinted(source[x], factors);
-            }
-        } else if (blend) {
-            for (int x = 0; x < width; ++x) {
-                target[x] = Over(source[x], target[x]);
-            }
-        } else {
-            std::copy_n(source, width, target);
+        CopyRow(from.Row(y), to.Row(y), width, factors, tinted, mix);
+    }
+}
+
+BLEND_CLONES void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
+                                Color tint, Mix mix) {
+    const bool tinted = tint.Packed() != Color::WHITE.Packed();
+    const Factors factors{tint.r, tint.g, tint.b, tint.a};
+    std::vector<int> columns(static_cast<std::size_t>(stretch.width));
+    for (int x = 0; x < stretch.width; ++x) {
+        columns[x] = Nearest(stretch.fromWidth, stretch.toWidth, stretch.left + x);
+    }
+    std::vector<std::uint32_t> row(columns.size());
+    for (int y = 0; y < stretch.height; ++y) {
+        const std::uint32_t* source =
+            from.Row(Nearest(stretch.fromHeight, stretch.toHeight, stretch.top + y));
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            row[x] = source[columns[x]];
         }
+        CopyRow(row.data(), to.Row(y), stretch.width, factors, tinted, mix);
     }
 }
 

@@ -18,8 +18,29 @@ struct Pixels {
     std::uint32_t* Row(int y) const { return first + y * stride; }
 };
 
+/// How copied pixels meet those beneath.
+enum class Mix {
+    /// They replace them.
+    Put,
+    /// They are blended by their alpha, each share rounded down by 1/256.
+    Blend,
+    /// They are blended in whole steps of 1/255, as the renderer does when it stretches.
+    BlendInSteps,
+};
+
 /// Puts `width` x `height` pixels of `from` onto `to`, each multiplied by `tint` first (its
-/// opacity too) and then blended by its alpha, or, when `blend` is false, put as it is.
-void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint, bool blend);
+/// opacity too). A tinted pixel is always blended in steps.
+void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint, Mix mix);
+
+/// A picture of `fromWidth` x `fromHeight` stretched to `toWidth` x `toHeight`, each pixel of the
+/// target taken from the source's pixel nearest its centre, in the renderer's fixed-point steps.
+/// Only the part from `left`, `top` on, `width` x `height`, is drawn, at the start of `to`.
+struct Stretch {
+    int fromWidth, fromHeight, toWidth, toHeight;
+    int left, top, width, height;
+};
+
+void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch, Color tint,
+                   Mix mix);
 
 } // namespace Blend

@@ -40,6 +40,11 @@ SDL_Rect RoundEdges(const Rect& rect) {
     return {left, top, Round(rect.Right()) - left, Round(rect.Bottom()) - top};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 template <class... Parts>
 TextureCache::Key KeyOf(Kind kind, Parts... parts) {
     return {static_cast<std::uint32_t>(kind), static_cast<std::uint32_t>(parts)...};
@@ -94,8 +99,8 @@ struct Painter::Impl {
         SDL_Texture* texture = entry.texture.get();
         const Color tint = state.tint;
         const bool covers = opaque && tint.a == 255 && degrees == 0;
-        if (target.first != nullptr && degrees == 0 && !flipX && from.w == to.w && from.h == to.h &&
-            CopyItself(texture, from, to, !covers)) {
+        if (target.first != nullptr && degrees == 0 && !flipX &&
+            CopyItself(texture, from, to, covers)) {
             return;
         }
         const bool smooth = !isSoftware && (from.w != to.w || from.h != to.h || degrees != 0);
@@ -107,15 +112,23 @@ struct Painter::Impl {
                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
-    /// Copies pixel for pixel what the renderer would, only faster. False where the texture's
-    /// pixels cannot be read.
+    /// Copies pixel for pixel what the renderer would, only faster. False where it cannot: the
+    /// texture's pixels cannot be read, or a stretched copy is cut by the clip.
     bool CopyItself(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
-                    bool blend) const {
-        SDL_Rect shown{};
+                    bool covers) const {
         SDL_Rect inside{};
+        SDL_Rect shown{};
         if (SDL_IntersectRect(&to, &clip, &inside) == SDL_FALSE ||
             SDL_IntersectRect(&inside, &targetBounds, &shown) == SDL_FALSE) {
             return true;
+        }
+        // The renderer stretches a copy that crosses the picture's edge onto a picture of its
+        // own, which it then copies. One within the picture it stretches and blends in one pass,
+        // rounding otherwise, and from a different start where the clip cuts it.
+        const bool stretched = from.w != to.w || from.h != to.h;
+        const bool crossesEdge = !Contains(targetBounds, to);
+        if (stretched && !crossesEdge && SDL_RectEquals(&to, &shown) == SDL_FALSE) {
+            return false;
         }
         void* pixels = nullptr;
         int pitch = 0;
@@ -125,10 +138,26 @@ struct Painter::Impl {
         // What the renderer was given before must land first.
         SDL_RenderFlush(renderer);
         const Blend::Pixels source{static_cast<std::uint32_t*>(pixels), pitch / 4};
-        const Blend::Pixels sourceShown{
-            source.Row(from.y + shown.y - to.y) + from.x + shown.x - to.x, source.stride};
-        Blend::Copy(sourceShown, {target.Row(shown.y) + shown.x, target.stride}, shown.w, shown.h,
-                    state.tint, blend);
+        const Blend::Pixels onto{target.Row(shown.y) + shown.x, target.stride};
+        const Blend::Mix mix = covers                      ? Blend::Mix::Put
+                               : stretched && !crossesEdge ? Blend::Mix::BlendInSteps
+                                                           : Blend::Mix::Blend;
+        if (stretched) {
+            const Blend::Stretch stretch{.fromWidth = from.w,
+                                         .fromHeight = from.h,
+                                         .toWidth = to.w,
+                                         .toHeight = to.h,
+                                         .left = shown.x - to.x,
+                                         .top = shown.y - to.y,
+                                         .width = shown.w,
+                                         .height = shown.h};
+            Blend::CopyStretched({source.Row(from.y) + from.x, source.stride}, onto, stretch,
+                                 state.tint, mix);
+        } else {
+            Blend::Copy(
+                {source.Row(from.y + shown.y - to.y) + from.x + shown.x - to.x, source.stride},
+                onto, shown.w, shown.h, state.tint, mix);
+        }
         SDL_UnlockTexture(texture);
         return true;
     }

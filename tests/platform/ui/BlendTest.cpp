@@ -1,8 +1,12 @@
 #include "platform/render/Blend.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
+#include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -34,6 +38,19 @@ Surface CopyOf(const Surface& surface) {
 
 Blend::Pixels PixelsOf(const Surface& surface) {
     return {surface.Row(0).data(), surface.Get()->pitch / 4};
+}
+
+int CountWrong(const Surface& got, const Surface& expected) {
+    int wrong = 0;
+    for (int y = 0; y < got.Height(); ++y) {
+        for (int x = 0; x < got.Width(); ++x) {
+            if (got.Row(y)[x] != expected.Row(y)[x] && ++wrong <= 3) {
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << got.Row(y)[x]
+                              << " instead of " << expected.Row(y)[x];
+            }
+        }
+    }
+    return wrong;
 }
 
 /// What the renderer's own copy leaves, with the blend mode and modulation that drawing sets.
@@ -70,19 +87,10 @@ TEST(BlendTest, CopiesAsTheRendererDoesToTheLastBit) {
         const Surface expected = CopiedByRenderer(source, ground, tint, blend);
         const Surface target = CopyOf(ground);
 
-        Blend::Copy(PixelsOf(source), PixelsOf(target), SIDE, SIDE, tint, blend);
+        Blend::Copy(PixelsOf(source), PixelsOf(target), SIDE, SIDE, tint,
+                    blend ? Blend::Mix::Blend : Blend::Mix::Put);
 
-        int wrong = 0;
-        for (int y = 0; y < SIDE; ++y) {
-            for (int x = 0; x < SIDE; ++x) {
-                if (target.Row(y)[x] != expected.Row(y)[x] && ++wrong <= 3) {
-                    ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << target.Row(y)[x]
-                                  << " instead of " << expected.Row(y)[x] << " for "
-                                  << source.Row(y)[x] << " over " << ground.Row(y)[x];
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(CountWrong(target, expected), 0);
     }
 }
 
@@ -98,7 +106,7 @@ TEST(BlendTest, KeepsToItsRectangle) {
     constexpr int HEIGHT = 5;
 
     Blend::Copy({from.Row(2) + 3, from.stride}, {to.Row(AT) + AT, to.stride}, WIDTH, HEIGHT,
-                Color::WHITE, false);
+                Color::WHITE, Blend::Mix::Put);
 
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
@@ -107,6 +115,63 @@ TEST(BlendTest, KeepsToItsRectangle) {
                 inside ? source.Row(y - AT + 2)[x - AT + 3] : ground.Row(y)[x];
             ASSERT_EQ(target.Row(y)[x], expected) << x << ", " << y;
         }
+    }
+}
+
+/// A picture drawn by a painter that leaves every copy to the renderer, and by one that copies
+/// onto the picture itself, over the same ground.
+class PainterCopyTest : public testing::Test {
+protected:
+    PainterCopyTest() {
+        const TempDir folder;
+        Noise(5).SavePng(folder / "noise.png");
+        std::ostringstream bytes;
+        bytes << std::ifstream(folder / "noise.png", std::ios::binary).rdbuf();
+        sprite_ = Sprite::FromBytes("noise", bytes.str());
+    }
+
+    Surface Draw(const PaintState& state, bool itself) const {
+        Surface picture = CopyOf(ground_);
+        const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(picture.Get()));
+        Painter painter(renderer.get(), itself ? picture.Get() : nullptr);
+        painter.Begin({}, 1);
+        painter.SetState(state);
+        painter.DrawSprite({0, 0, SIDE, SIDE}, sprite_);
+        painter.End();
+        SDL_RenderFlush(renderer.get());
+        return picture;
+    }
+
+    Sprite sprite_;
+    Surface ground_ = Noise(6);
+};
+
+// Stretched, tinted, faded, crossing the edge of the picture or cut by the clip.
+TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
+    constexpr Rect WHOLE{0, 0, SIDE, SIDE};
+    const struct {
+        Vec2 at;
+        Vec2 scale;
+        Rect clip;
+        Color tint;
+    } cases[] = {
+        {{0, 0}, {1, 1}, WHOLE, Color::WHITE},
+        {{5, 7}, {1, 1}, {10, 12, 30, 20}, Color::Hex(0xFFFFFF, 90)},
+        {{3, 2}, {0.7F, 0.55F}, WHOLE, Color::WHITE},
+        {{3, 2}, {0.81F, 0.9F}, WHOLE, Color::Hex(0xC08040, 200)},
+        {{-9, -4}, {1.13F, 1.21F}, WHOLE, Color::WHITE},
+        {{-9, 20}, {1.3F, 0.6F}, {0, 0, 40, 50}, Color::Hex(0xFFFFFF, 150)},
+        {{2, 2}, {0.9F, 0.9F}, {8, 8, 30, 30}, Color::WHITE},
+        {{20, 30}, {1.5F, 1.5F}, WHOLE, Color::Hex(0x40FF80)},
+    };
+    for (const auto& [at, scale, clip, tint] : cases) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y << " x " << scale.x << ", "
+                                        << scale.y << " tint " << std::hex << tint.Packed());
+        const PaintState state{
+            .transform = {.origin = at + Vec2{SIDE, SIDE} * scale / 2, .scale = scale},
+            .clip = clip,
+            .tint = tint};
+        EXPECT_EQ(CountWrong(Draw(state, true), Draw(state, false)), 0);
     }
 }
 
