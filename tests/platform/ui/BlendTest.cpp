@@ -122,31 +122,39 @@ TEST(BlendTest, KeepsToItsRectangle) {
 /// onto the picture itself, over the same ground.
 class PainterCopyTest : public testing::Test {
 protected:
-    PainterCopyTest() {
+    /// Noise as a picture of the game, opaque or not.
+    static Sprite SpriteOf(std::uint32_t seed, bool opaque) {
+        const Surface noise = Noise(seed);
+        if (opaque) {
+            for (int y = 0; y < SIDE; ++y) {
+                for (std::uint32_t& pixel : noise.Row(y)) {
+                    pixel |= 0xFF000000;
+                }
+            }
+        }
         const TempDir folder;
-        Noise(5).SavePng(folder / "noise.png");
+        noise.SavePng(folder / "noise.png");
         std::ostringstream bytes;
         bytes << std::ifstream(folder / "noise.png", std::ios::binary).rdbuf();
-        sprite_ = Sprite::FromBytes("noise", bytes.str());
+        return Sprite::FromBytes("noise", bytes.str());
     }
 
-    Surface Draw(const PaintState& state, bool itself) const {
+    Surface Draw(const PaintState& state, const Sprite& sprite, bool itself) const {
         Surface picture = CopyOf(ground_);
         const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(picture.Get()));
         Painter painter(renderer.get(), itself ? picture.Get() : nullptr);
         painter.Begin({}, 1);
         painter.SetState(state);
-        painter.DrawSprite({0, 0, SIDE, SIDE}, sprite_);
+        painter.DrawSprite({0, 0, SIDE, SIDE}, sprite);
         painter.End();
         SDL_RenderFlush(renderer.get());
         return picture;
     }
 
-    Sprite sprite_;
     Surface ground_ = Noise(6);
 };
 
-// Stretched, tinted, faded, crossing the edge of the picture or cut by the clip.
+// Opaque or not; stretched, tinted, faded, crossing the edge of the picture or cut by the clip.
 TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
     constexpr Rect WHOLE{0, 0, SIDE, SIDE};
     const struct {
@@ -171,7 +179,11 @@ TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
             .transform = {.origin = at + Vec2{SIDE, SIDE} * scale / 2, .scale = scale},
             .clip = clip,
             .tint = tint};
-        EXPECT_EQ(CountWrong(Draw(state, true), Draw(state, false)), 0);
+        for (const bool opaque : {false, true}) {
+            SCOPED_TRACE(opaque ? "opaque" : "clear in places");
+            const Sprite sprite = SpriteOf(5, opaque);
+            EXPECT_EQ(CountWrong(Draw(state, sprite, true), Draw(state, sprite, false)), 0);
+        }
     }
 }
 
