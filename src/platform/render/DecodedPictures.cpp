@@ -77,6 +77,12 @@ void DecodedPictures::Prepare(const Sprite& sprite) {
     }
     auto job = std::make_shared<Job>();
     job->bytes = bytes;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto taken = taken_.find(sprite.Id()); taken != taken_.end()) {
+            job->size = taken->second;
+        }
+    }
     try {
         job->encoded = sprite.Bytes();
     } catch (const std::exception&) {
@@ -95,12 +101,38 @@ void DecodedPictures::Prepare(const Sprite& sprite) {
 }
 
 Surface DecodedPictures::Get(const Sprite& sprite) {
-    const std::size_t id = sprite.Id();
     std::unique_lock lock(mutex_);
-    if (const auto found = kept_.find(id); found != kept_.end()) {
+    if (const auto found = kept_.find(sprite.Id()); found != kept_.end()) {
         uses_.splice(uses_.begin(), uses_, found->second.use);
         return CopyOf(found->second.surface);
     }
+    return Keep(sprite.Id(), Decoded(lock, sprite));
+}
+
+Surface DecodedPictures::Take(const Sprite& sprite, int width, int height) {
+    std::unique_lock lock(mutex_);
+    taken_[sprite.Id()] = {width, height};
+    Surface surface = [&] {
+        if (const auto found = kept_.find(sprite.Id()); found != kept_.end()) {
+            Surface kept = std::move(found->second.surface);
+            bytes_ -= BytesOf(kept);
+            uses_.erase(found->second.use);
+            kept_.erase(found);
+            return kept;
+        }
+        return Decoded(lock, sprite);
+    }();
+    lock.unlock();
+    const Vec2 size = Cell{surface.Width(), surface.Height()}.ToVec2();
+    if (size != sprite.Size() && size != Cell{width, height}.ToVec2()) {
+        // Prepared for another size: resizing that again would blur it.
+        surface = Surface::Decode(sprite.Bytes());
+    }
+    return std::move(surface).Resized(width, height);
+}
+
+Surface DecodedPictures::Decoded(std::unique_lock<std::mutex>& lock, const Sprite& sprite) {
+    const std::size_t id = sprite.Id();
     if (const auto found = jobs_.find(id); found != jobs_.end() && found->second->started) {
         const std::shared_ptr<Job> job = found->second;
         finished_.wait(lock, [&] { return job->done; });
@@ -108,14 +140,14 @@ Surface DecodedPictures::Get(const Sprite& sprite) {
         if (job->error) {
             std::rethrow_exception(job->error);
         }
-        return Keep(id, std::move(*job->decoded));
+        return std::move(*job->decoded);
     }
     // Not begun yet: quicker here than behind the others in the queue.
     Forget(id);
     lock.unlock();
     Surface decoded = Surface::Decode(sprite.Bytes());
     lock.lock();
-    return Keep(id, std::move(decoded));
+    return decoded;
 }
 
 bool DecodedPictures::Holds(const Sprite& sprite) const {
@@ -160,11 +192,18 @@ void DecodedPictures::Work() {
         lock.unlock();
         try {
             job->decoded = Surface::Decode(job->encoded);
+            if (job->size.width > 0) {
+                job->decoded = std::move(*job->decoded).Resized(job->size.width, job->size.height);
+            }
         } catch (...) {
             job->error = std::current_exception();
         }
         job->encoded = {};
         lock.lock();
+        if (job->decoded && BytesOf(*job->decoded) < job->bytes) {
+            bytes_ -= job->bytes - BytesOf(*job->decoded);
+            job->bytes = BytesOf(*job->decoded);
+        }
         job->done = true;
         finished_.notify_all();
     }

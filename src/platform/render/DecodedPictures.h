@@ -41,6 +41,10 @@ public:
     /// A copy of the sprite's pixels: kept, prepared (waiting for the worker if need be), or
     /// decoded now. Throws as Surface::Decode.
     Surface Get(const Sprite& sprite);
+    /// The sprite's pixels at a size, no longer kept: for a large picture whose texture holds all
+    /// that is needed to draw it again, so that its memory serves textures instead. When it is
+    /// prepared again, the worker also resizes it to this size.
+    Surface Take(const Sprite& sprite, int width, int height);
     /// Kept, or prepared.
     bool Holds(const Sprite& sprite) const;
     /// Of the pictures kept and prepared.
@@ -52,8 +56,14 @@ private:
         Surface surface;
         std::list<std::size_t>::iterator use;
     };
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
     struct Job {
         std::string encoded;
+        /// To resize to once decoded; zero for the stored size.
+        Size size;
         std::size_t bytes = 0;
         bool started = false;
         bool done = false;
@@ -65,6 +75,9 @@ private:
     /// Under the lock; false when even dropping everything that may go leaves too little room.
     bool MakeRoom(std::size_t bytes);
     void Forget(std::size_t id);
+    /// The pixels of a sprite that is not kept, from its worker or decoded now. Called under the
+    /// lock, which it releases while it waits or decodes.
+    Surface Decoded(std::unique_lock<std::mutex>& lock, const Sprite& sprite);
     Surface Keep(std::size_t id, Surface decoded);
 
     std::size_t budgetBytes_;
@@ -77,6 +90,8 @@ private:
     /// Sprite ids, the most recently used first.
     std::list<std::size_t> uses_;
     std::unordered_map<std::size_t, std::shared_ptr<Job>> jobs_;
+    /// The size each large picture was last taken at.
+    std::unordered_map<std::size_t, Size> taken_;
     /// Ids of the prepared pictures, in the order they were asked for.
     std::deque<std::size_t> prepared_;
     std::vector<std::jthread> workers_;

@@ -21,6 +21,8 @@ constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
 /// Enough for the largest picture and the icons of a busy window beside it.
 constexpr std::size_t DECODED_BYTES = 12 << 20;
+/// Of a picture that is not kept decoded once its texture is made.
+constexpr float LARGE_PICTURE_PIXELS = 512 * 512;
 
 constexpr float OUTLINE_PER_SIZE = 0.09F;
 constexpr float BOLD_PER_SIZE = 0.03F;
@@ -166,14 +168,26 @@ struct Painter::Impl {
         Copy(entry, {0, 0, entry.width, entry.height}, to, entry.opaque, flipX);
     }
 
+    /// A small picture stays decoded, as icons are drawn at several sizes and grayed. A large one
+    /// drawn no larger than stored is kept only as its texture, which is then the larger part of
+    /// the cost to draw it again.
+    static bool KeepsDecoded(const Sprite& sprite, int width, int height) {
+        const Vec2 stored = sprite.Size();
+        return stored.x * stored.y < LARGE_PICTURE_PIXELS || static_cast<float>(width) > stored.x ||
+               static_cast<float>(height) > stored.y;
+    }
+
     const Entry& SpriteTexture(const Sprite& sprite, int width, int height) {
         const auto key = KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
         return cache.Get(key, [&](Entry& entry) {
-            Surface surface = decoded.Get(sprite).Resized(width, height);
+            Surface surface = KeepsDecoded(sprite, width, height)
+                                  ? decoded.Get(sprite).Resized(width, height)
+                                  : decoded.Take(sprite, width, height);
             if (state.grayed) {
                 surface.MakeGray();
             }
             cache.Upload(entry, surface);
+            entry.picture = sprite.Watched();
         });
     }
 
@@ -362,7 +376,12 @@ void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline) {
 void Painter::End() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     const float area = std::max(1.0F, impl_->pixelScale * impl_->pixelScale);
-    impl_->cache.EndPicture(static_cast<std::size_t>(CACHE_BYTES_AT_DESIGN_SIZE * area));
+    const auto budget = static_cast<std::size_t>(CACHE_BYTES_AT_DESIGN_SIZE * area);
+    // Their nodes may show them again at any time: decoded beforehand, in the room that decoded
+    // pictures have anyway, they cost little more than an upload then.
+    for (const Sprite& sprite : impl_->cache.EndPicture(budget)) {
+        impl_->decoded.Prepare(sprite);
+    }
 }
 
 void Painter::ForgetTextures() {

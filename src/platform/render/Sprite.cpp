@@ -15,6 +15,8 @@ struct Sprite::Source {
     /// Empty for a picture of the package.
     std::string bytes;
     Vec2 size;
+    /// Whether the list of loaded pictures holds it.
+    bool listed = false;
 };
 
 namespace {
@@ -65,7 +67,8 @@ Sprite Sprite::Load(std::string_view address) {
     const auto [entry, isNew] = loaded.try_emplace(location);
     if (isNew && Assets::Exists(location)) {
         if (const auto size = PngSize(ReadHeader(location)); size && IsSensible(*size)) {
-            entry->second.source_ = std::make_shared<Source>(Source{NextId(), location, "", *size});
+            entry->second.source_ =
+                std::make_shared<Source>(Source{NextId(), location, "", *size, true});
         }
     }
     return entry->second;
@@ -115,4 +118,23 @@ std::string Sprite::Bytes() const {
         Fail("there is no picture");
     }
     return source_->bytes.empty() ? Assets::Read(source_->location) : source_->bytes;
+}
+
+bool Sprite::Watch::IsHeld() const {
+    const auto source = source_.lock();
+    // Besides the one just made.
+    const long others = source.use_count() - 1;
+    return source && others > (source->listed ? 1 : 0);
+}
+
+Sprite Sprite::Watch::Picture() const {
+    Sprite sprite;
+    sprite.source_ = source_.lock();
+    return sprite;
+}
+
+Sprite::Watch Sprite::Watched() const {
+    Watch watch;
+    watch.source_ = source_;
+    return watch;
 }

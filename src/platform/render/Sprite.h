@@ -9,6 +9,8 @@
 
 /// A picture, or none. A cheap value: the pixels are decoded only when it is first drawn.
 class Sprite {
+    struct Source;
+
 public:
     Sprite() = default;
 
@@ -32,7 +34,20 @@ public:
     /// The encoded picture.
     std::string Bytes() const;
 
+    /// Refers to a picture without holding it, and tells whether anything else still does.
+    class Watch {
+    public:
+        /// False also for a picture that is only among those loaded.
+        bool IsHeld() const;
+        /// The picture, or none when nothing holds it any more.
+        Sprite Picture() const;
+
+    private:
+        friend class Sprite;
+        std::weak_ptr<const Source> source_;
+    };
+    Watch Watched() const;
+
 private:
-    struct Source;
     std::shared_ptr<const Source> source_;
 };

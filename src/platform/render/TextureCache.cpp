@@ -3,6 +3,8 @@
 #include "platform/base/Error.h"
 
 #include <algorithm>
+#include <chrono>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -13,6 +15,17 @@ std::size_t BytesOf(const TextureCache::Entry& entry) {
 }
 
 } // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Stopwatch stopwatch)
+    : renderer_(renderer), stopwatch_(std::move(stopwatch)) {
+    if (!stopwatch_) {
+        stopwatch_ = [] {
+            return std::chrono::duration<double, std::milli>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+}
 
 std::size_t TextureCache::Hash::operator()(const Key& key) const {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(key.data()), sizeof(key)});
@@ -37,25 +50,39 @@ void TextureCache::Upload(Entry& entry, const Surface& surface) {
     bytes_ += BytesOf(entry);
 }
 
-void TextureCache::EndPicture(std::size_t budgetBytes) {
+std::vector<Sprite> TextureCache::EndPicture(std::size_t budgetBytes) {
+    std::vector<Sprite> held;
     if (bytes_ > budgetBytes) {
-        std::vector<std::pair<std::uint64_t, Key>> unused;
+        std::vector<std::tuple<bool, double, std::uint64_t, Key>> unused;
         for (const auto& [key, entry] : entries_) {
             if (entry.lastUsed != picture_) {
-                unused.emplace_back(entry.lastUsed, key);
+                unused.emplace_back(entry.picture.IsHeld(), entry.rank, entry.lastUsed, key);
             }
         }
         std::ranges::sort(unused);
         // Well below the budget, so that this does not happen again in the next picture.
-        for (auto oldest = unused.begin(); oldest != unused.end() && bytes_ > budgetBytes / 4 * 3;
-             ++oldest) {
-            bytes_ -= BytesOf(entries_.extract(oldest->second).mapped());
+        for (auto cheapest = unused.begin();
+             cheapest != unused.end() && bytes_ > budgetBytes / 4 * 3; ++cheapest) {
+            evicted_ = std::max(evicted_, std::get<double>(*cheapest));
+            const auto node = entries_.extract(std::get<Key>(*cheapest));
+            bytes_ -= BytesOf(node.mapped());
+            if (std::get<bool>(*cheapest)) {
+                held.push_back(node.mapped().picture.Picture());
+            }
         }
     }
     ++picture_;
+    return held;
+}
+
+double TextureCache::WorthOf(const Entry& entry, double milliseconds) {
+    constexpr double BYTES_PER_MEGABYTE = 1 << 20;
+    const std::size_t bytes = std::max(BytesOf(entry), std::size_t{1});
+    return std::max(0.0, milliseconds) * BYTES_PER_MEGABYTE / static_cast<double>(bytes);
 }
 
 void TextureCache::Clear() {
     entries_.clear();
     bytes_ = 0;
+    evicted_ = 0;
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/render/Surface.h"
 
 #include <array>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
-/// Textures by what they show. The longest unused go once they take too much memory.
+/// Textures by what they show. Once they take too much memory, what is cheapest to make again
+/// for the memory it frees goes first, as measured when it was made: a tall panel's box goes
+/// well before the ground of a screen, and that before a glyph. Each use lifts an entry above
+/// everything evicted so far, so what has not been used for long goes in the end however dear.
+/// Textures of a picture that a node still holds, though maybe hidden, go only after all others.
 class TextureCache {
 public:
     using Key = std::array<std::uint32_t, 9>;
+    /// Milliseconds from any start.
+    using Stopwatch = std::function<double()>;
 
     struct Entry {
         /// Null where there is nothing to draw.
@@ -19,35 +28,53 @@ public:
         int left = 0;
         int top = 0;
         bool opaque = false;
+        /// The picture it shows, if any.
+        Sprite::Watch picture;
+        /// Milliseconds to make it, per megabyte it holds.
+        double worth = 0;
+        /// Above the worth of everything evicted before its last use by its own worth.
+        double rank = 0;
         std::uint64_t lastUsed = 0;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Times the making of entries with the stopwatch; by default, the wall clock's.
+    explicit TextureCache(SDL_Renderer* renderer, Stopwatch stopwatch = {});
 
     /// The entry for a key; `make(entry)` fills a new one by calling Upload. When it throws, the
     /// entry stays blank, so a damaged picture is reported once.
     template <class Make>
     const Entry& Get(const Key& key, Make make) {
         const auto [slot, isNew] = entries_.try_emplace(key);
-        slot->second.lastUsed = picture_;
+        Entry& entry = slot->second;
         if (isNew) {
-            make(slot->second);
+            const double start = stopwatch_();
+            make(entry);
+            entry.worth = WorthOf(entry, stopwatch_() - start);
         }
-        return slot->second;
+        entry.lastUsed = picture_;
+        entry.rank = evicted_ + entry.worth;
+        return entry;
     }
     void Upload(Entry& entry, const Surface& surface);
 
-    /// Keeps at least what the picture just drawn has used.
-    void EndPicture(std::size_t budgetBytes);
+    /// Keeps at least what the picture just drawn has used. Gives the pictures that nodes still
+    /// hold whose textures went, to be prepared again.
+    std::vector<Sprite> EndPicture(std::size_t budgetBytes);
     void Clear();
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     struct Hash {
         std::size_t operator()(const Key& key) const;
     };
 
+    static double WorthOf(const Entry& entry, double milliseconds);
+
     SDL_Renderer* renderer_;
+    Stopwatch stopwatch_;
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t picture_ = 1;
+    /// The highest rank evicted so far.
+    double evicted_ = 0;
 };

@@ -105,4 +105,27 @@ TEST_F(DecodedPicturesTest, PreparingHonoursTheBudget) {
     EXPECT_EQ(small.Bytes(), 0U);
 }
 
+TEST_F(DecodedPicturesTest, ATakenPictureIsResizedNoLongerKeptAndPreparedAtThatSize) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const int width = static_cast<int>(coin.Size().x) / 2;
+    const int height = static_cast<int>(coin.Size().y) / 2;
+    const Surface drawn = Surface::Decode(coin.Bytes()).Resized(width, height);
+    DecodedPictures pictures(BytesOf(coin), 1);
+    pictures.Get(coin);
+    EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_EQ(pictures.Bytes(), 0U);
+
+    // The worker resizes it as well.
+    pictures.Prepare(coin);
+    EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
+    EXPECT_EQ(pictures.Bytes(), 0U);
+
+    // Wanted at another size, it is decoded again rather than resized twice.
+    pictures.Prepare(coin);
+    EXPECT_TRUE(SamePixels(pictures.Take(coin, width / 2, height / 2),
+                           Surface::Decode(coin.Bytes()).Resized(width / 2, height / 2)));
+    EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
+}
+
 } // namespace
