@@ -161,6 +161,16 @@ TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
     }
 }
 
+TEST_F(SaveTest, EachSaveLeavesItsCopyWithTheSameBytes) {
+    for (const int coins : {5, 6}) {
+        const std::string saved = SaveWithCoins(coins);
+        EXPECT_EQ(saves.LoadRawString(COPY), saved);
+        saves.OverrideFileWithRawData(NAME, "");
+        EXPECT_EQ(LoadCoins(), coins);
+    }
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
 TEST_F(SaveTest, ADeletedSaveStaysDeleted) {
     SaveWithCoins(5);
     saves.Delete(NAME);

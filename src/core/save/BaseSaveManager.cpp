@@ -78,16 +78,14 @@ SaveStruct BaseSaveManager::Decode(std::string_view text) const {
     return Codec().decode(SaveData::Parse(text));
 }
 
+// The old copy is replaced, not deleted first: it may be the only sound save there is. The save
+// gets the copy's bytes from memory: reading the copy back would wait for the disk to take it.
 bool BaseSaveManager::SaveToFile(const std::string& name, SaveStruct& record) const {
-    SaveToTemp(name, record);
-    GetSettings(TempName(name)).CopyTo(GetSettings(name));
-    return true;
-}
-
-// The old copy is replaced, not deleted first: it may be the only sound save there is.
-void BaseSaveManager::SaveToTemp(const std::string& name, SaveStruct& record) const {
     Stamp(record, name);
-    GetSettings(TempName(name)).Write(Codec().encode(record));
+    const std::string text = Codec().encode(record).ToText();
+    GetSettings(TempName(name)).WriteRaw(text);
+    GetSettings(name).WriteRaw(text);
+    return true;
 }
 
 const SaveCodec& BaseSaveManager::Codec() const {

@@ -39,7 +39,6 @@ protected:
     int autoSaveInterval = 1;
 
 private:
-    void SaveToTemp(const std::string& name, SaveStruct& record) const;
     SaveStruct ReadLogged(const std::string& name) const;
     const SaveCodec& Codec() const;
 
