@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -91,7 +92,8 @@ BENCHMARK_CAPTURE(PlayLateGame, trial,
 /// Times windows of a late game as a player first meets them: from the press to the end of the
 /// first picture that shows the window, each the first time in the run. Keeps the slowest of each
 /// family as a counter. The time is the wall clock's, as a player feels it, for pictures are
-/// decoded on worker threads.
+/// decoded on worker threads; beside it, the main thread's processor time in that slowest frame,
+/// so that what the frame spent waiting shows as the difference.
 class WindowTimes {
 public:
     WindowTimes(benchmark::State& state, Driver& driver) : state_(state), driver_(driver) {}
@@ -110,7 +112,7 @@ public:
     /// A command whose window is drawn at once.
     void Open(const char* family, const std::string& command) {
         driver_.Host().Draw();
-        const auto start = std::chrono::steady_clock::now();
+        const Moment start = Now();
         driver_.Execute(command);
         driver_.Host().Draw();
         Keep(family, start);
@@ -132,13 +134,13 @@ public:
     /// drawn frame of the change, which is the one that meets the new screen's pictures.
     void Change(const char* family, const std::string& command, double seconds) {
         driver_.Host().Draw();
-        auto last = std::chrono::steady_clock::now();
+        Moment last = Now();
         driver_.onFrame = [&] {
             const bool drawn = driver_.Host().DrawIfChanged();
             if (drawn) {
                 Keep(family, last);
             }
-            last = std::chrono::steady_clock::now();
+            last = Now();
         };
         for (const std::string& line : Strings::Split(command, ';')) {
             driver_.Execute(line);
@@ -151,12 +153,27 @@ private:
     /// The caption of a point window's button that goes in.
     static constexpr std::string_view POINT_ENTRY = "进入";
 
-    void Keep(const char* family, std::chrono::steady_clock::time_point since) {
+    struct Moment {
+        std::chrono::steady_clock::time_point wall;
+        double processorMs = 0;
+    };
+
+    static Moment Now() {
+        timespec processor{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+        return {std::chrono::steady_clock::now(), static_cast<double>(processor.tv_sec) * 1e3 +
+                                                      static_cast<double>(processor.tv_nsec) / 1e6};
+    }
+
+    void Keep(const char* family, const Moment& since) {
+        const Moment now = Now();
         const double taken =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
-                .count();
+            std::chrono::duration<double, std::milli>(now.wall - since.wall).count();
         const std::string counter = fmt::format("{}_ms", family);
-        state_.counters[counter] = std::max<double>(state_.counters[counter], taken);
+        if (taken > state_.counters[counter]) {
+            state_.counters[counter] = taken;
+            state_.counters[fmt::format("{}_cpu_ms", family)] = now.processorMs - since.processorMs;
+        }
     }
 
     benchmark::State& state_;
