@@ -2,11 +2,12 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Time.h"
-#include "platform/engine/DisplayList.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Stage.h"
 #include "platform/host/SdlInput.h"
+#include "platform/host/WindowCanvas.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Surface.h"
 
 #include <algorithm>
@@ -43,19 +44,11 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// From design pixels into the middle of an area.
-Transform FitInto(Cell area) {
-    const Vec2 size = area.ToVec2();
-    const float scale = std::min(size.x / Stage::DESIGN_SIZE.x, size.y / Stage::DESIGN_SIZE.y);
-    const Vec2 corner = (size - Stage::DESIGN_SIZE * scale) / 2;
-    return {.origin = Cell{RoundToInt(corner.x), RoundToInt(corner.y)}.ToVec2(),
-            .scale = {scale, scale}};
-}
-
 SDL_Window* OpenWindow(const std::string& title) {
     SDL_Rect desktop{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Vec2 size = Stage::DESIGN_SIZE * FitInto({desktop.w, desktop.h}).scale.x * DESKTOP_SHARE;
+    const Vec2 size =
+        Stage::DESIGN_SIZE * WindowCanvas::FitInto({desktop.w, desktop.h}).scale.x * DESKTOP_SHARE;
     SDL_Window* window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
         RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -64,14 +57,6 @@ SDL_Window* OpenWindow(const std::string& title) {
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
     return window;
-}
-
-SDL_Renderer* OpenRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) {
-        Fail("cannot draw in the window: {}", SDL_GetError());
-    }
-    return renderer;
 }
 
 } // namespace
@@ -100,7 +85,7 @@ public:
             }
             FollowTextEntry();
             if (now >= nextPicture_ && Stage::TakeInvalid()) {
-                Draw();
+                canvas_.Draw();
                 // Half a frame early, or every picture would wait for the frame after its time.
                 nextPicture_ = now + RefreshInterval() - FRAME / 2;
             }
@@ -112,7 +97,7 @@ private:
     Transform Screen() const {
         Cell size;
         SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-        return FitInto(size);
+        return WindowCanvas::FitInto(size);
     }
 
     std::chrono::nanoseconds RefreshInterval() const {
@@ -129,7 +114,7 @@ private:
             } else if (event.type == SDL_WINDOWEVENT) {
                 OnWindowEvent(event.window.event);
             } else if (event.type == SDL_RENDER_DEVICE_RESET) {
-                painter_.ForgetTextures();
+                canvas_.ForgetTextures();
                 Stage::Invalidate();
             } else {
                 PostSdlEvent(event, Screen());
@@ -140,7 +125,7 @@ private:
     void OnWindowEvent(int kind) {
         Stage::Invalidate();
         if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            painter_.ForgetTextures();
+            canvas_.ForgetTextures();
         }
         minimized_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
         FrameLoop::SetPaused(minimized_);
@@ -164,22 +149,9 @@ private:
         SDL_SetTextInputRect(&place);
     }
 
-    void Draw() {
-        Cell size;
-        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-        const Transform screen = FitInto(size);
-        SDL_SetRenderDrawColor(renderer_.get(), 5, 6, 10, 255);
-        SDL_RenderClear(renderer_.get());
-        painter_.Begin(screen.origin, screen.scale.x);
-        DisplayList().Draw(painter_);
-        painter_.End();
-        SDL_RenderPresent(renderer_.get());
-    }
-
     Video video_;
     SdlPointer<SDL_Window> window_;
-    SdlPointer<SDL_Renderer> renderer_{OpenRenderer(window_.get())};
-    Painter painter_{renderer_.get()};
+    WindowCanvas canvas_{window_.get()};
     SteadyClock::time_point nextPicture_;
     Rect textField_;
     bool minimized_ = false;

@@ -255,14 +255,28 @@ Painter::Painter(SDL_Renderer* renderer, SDL_Surface* picture)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     impl_->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (impl_->isSoftware && picture != nullptr &&
-        picture->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    SetPicture(picture);
+}
+
+void Painter::SetPicture(SDL_Surface* picture) {
+    // A window's picture has no alpha of its own; the renderer's colours on it are the same, and
+    // what lands in its unused byte is never shown.
+    const bool ours = picture != nullptr && (picture->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                             picture->format->format == SDL_PIXELFORMAT_RGB888);
+    if (impl_->isSoftware && ours) {
         impl_->target = {static_cast<std::uint32_t*>(picture->pixels), picture->pitch / 4};
         impl_->targetBounds = {0, 0, picture->w, picture->h};
+    } else {
+        impl_->target = {};
+        impl_->targetBounds = {};
     }
 }
 
 Painter::~Painter() = default;
+
+bool Painter::CopiesItself() const {
+    return impl_->target.first != nullptr;
+}
 
 void Painter::Begin(Vec2 origin, float pixelScale) {
     impl_->origin = origin;

@@ -30,6 +30,12 @@ public:
     explicit Painter(SDL_Renderer* renderer, SDL_Surface* picture = nullptr);
     ~Painter();
 
+    /// For a renderer whose picture is made anew, as a window's is when it changes size; none
+    /// leaves every copy to the renderer.
+    void SetPicture(SDL_Surface* picture);
+    /// Whether it copies onto a picture itself, rather than through the renderer.
+    bool CopiesItself() const;
+
     /// Starts a picture whose design-size screen is `pixelScale` times as large, at `origin`.
     void Begin(Vec2 origin, float pixelScale);
     void SetState(const PaintState& state);
