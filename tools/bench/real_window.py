@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Measures build/deepward itself: its start, its idle load and its memory.
+"""Measures build/deepward itself: its start, its idle load, its memory and the processor time
+that the same tour through all three games takes.
 
 Needs the Debian packages xvfb and xdotool, which tools/bench/real_window installs before it runs
-this under a virtual display.
+this under a virtual display. Another build of the game can be named, to measure two side by side:
+`tools/bench/real_window build/deepward-old`.
 """
 
+import argparse
 import json
 import os
 import queue
@@ -64,7 +67,7 @@ def xdotool(*words):
 
 
 class Game:
-    def __init__(self, folder):
+    def __init__(self, program, folder):
         environment = os.environ | {
             "DEEPWARD_VERBOSE": "1",
             "SDL_RENDER_DRIVER": "software",
@@ -74,7 +77,7 @@ class Game:
         self.scenes = queue.Queue()
         began = time.monotonic()
         self.process = subprocess.Popen(
-            ["build/deepward", "--data-dir", folder],
+            [program, "--data-dir", folder],
             env=environment,
             stderr=subprocess.PIPE,
             text=True,
@@ -117,7 +120,7 @@ class Game:
         return pages * os.sysconf("SC_PAGE_SIZE") / 1e6
 
 
-def measure(folder):
+def measure(program, folder):
     subprocess.run(
         ["build/deepward-campaign", "--data-dir", folder], stdout=subprocess.DEVNULL, check=True
     )
@@ -126,22 +129,29 @@ def measure(folder):
 
     starts = []
     for _ in range(STARTS):
-        with Game(folder) as game:
+        with Game(program, folder) as game:
             starts.append(game.start_seconds)
     print(f"start to the menu: {statistics.median(starts):.2f} s")
 
-    with Game(folder) as game:
+    with Game(program, folder) as game:
         time.sleep(2)
         before = game.processor_seconds()
         time.sleep(IDLE_SECONDS)
         print(f"idle menu: {(game.processor_seconds() - before) / IDLE_SECONDS:.1%} of a core")
+        # Most of a tour's processor time is drawing: its waits and presses are the same each time.
+        before = game.processor_seconds()
         for tours in range(1, TOURS + 1):
             game.play(tour)
             changes = game.scenes.qsize()
             assert changes == tours * SCENE_CHANGES_PER_TOUR, "the tour lost its way"
             print(f"after {changes} scene changes: {game.megabytes():.0f} MB", flush=True)
+        seconds = game.processor_seconds() - before
+        print(f"processor time over the {TOURS} tours: {seconds:.1f} s")
 
 
 if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program", nargs="?", default="build/deepward", help="the game to measure")
+    arguments = parser.parse_args()
     with tempfile.TemporaryDirectory() as data:
-        measure(data)
+        measure(arguments.program, data)
