@@ -230,6 +230,9 @@ public:
     virtual void OnBuilt() {}
     /// Draws the node itself, in its own space.
     virtual void Draw(Painter& painter) const;
+    /// Before anything of a picture is drawn, starts the work that Draw will need from the painter
+    /// in the same state, so that it goes on meanwhile.
+    virtual void PrepareDraw(Painter& /*painter*/) const {}
     /// Whether Draw may paint outside the bounds by more than a shadow.
     virtual bool DrawsBeyondBounds() const { return false; }
     /// Whether Draw hides everything behind the bounds.

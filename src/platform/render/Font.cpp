@@ -2,10 +2,10 @@
 
 #include "platform/base/Error.h"
 #include "platform/package/Assets.h"
-#include "platform/render/Surface.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 
 namespace Font {
@@ -15,29 +15,20 @@ namespace {
 constexpr int MEASURING_SIZE = 256;
 
 std::string fontAddress;
-TTF_Font* font = nullptr;
+std::optional<Face> mainFace;
 std::unordered_map<char32_t, float> advances;
 
-/// The font, set up as asked. Each change empties its glyph cache, so only changes are made.
-TTF_Font* Prepared(int pixelSize, int outline) {
-    static int currentSize = 0;
-    if (font == nullptr) {
-        TTF_Init();
-        font = TTF_OpenFont(Assets::FilePath(fontAddress).c_str(), pixelSize);
-        if (font == nullptr) {
-            Fail("cannot open the font: {}", TTF_GetError());
-        }
-        TTF_SetFontHinting(font, TTF_HINTING_NONE);
-        currentSize = pixelSize;
+/// All faces share the library, which may open or close only one at a time.
+std::mutex& Opening() {
+    static std::mutex opening;
+    return opening;
+}
+
+Face& MainFace() {
+    if (!mainFace) {
+        mainFace.emplace(Assets::FilePath(fontAddress));
     }
-    if (TTF_GetFontOutline(font) != outline) {
-        TTF_SetFontOutline(font, outline);
-    }
-    if (currentSize != pixelSize) {
-        TTF_SetFontSize(font, pixelSize);
-        currentSize = pixelSize;
-    }
-    return font;
+    return *mainFace;
 }
 
 bool IsIdeograph(char32_t character) {
@@ -64,12 +55,15 @@ SDL_Rect InkOf(const Surface& surface) {
 } // namespace
 
 void Use(std::string address) {
-    if (address != fontAddress && font != nullptr) {
-        TTF_CloseFont(font);
-        font = nullptr;
+    if (address != fontAddress) {
+        mainFace.reset();
         advances.clear();
     }
     fontAddress = std::move(address);
+}
+
+const std::string& FilePath() {
+    return MainFace().Path();
 }
 
 float Advance(char32_t character) {
@@ -80,12 +74,44 @@ float Advance(char32_t character) {
         return known->second;
     }
     int advance = 0;
-    TTF_GlyphMetrics32(Prepared(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr, nullptr,
-                       &advance);
+    TTF_GlyphMetrics32(MainFace().Prepared(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr,
+                       nullptr, &advance);
     return advances[character] = static_cast<float>(advance) / MEASURING_SIZE;
 }
 
-std::optional<Surface> Render(const GlyphLook& look, int& left, int& top) {
+Face::Face(std::string path) : path_(std::move(path)) {}
+
+Face::~Face() {
+    if (font_ != nullptr) {
+        const std::scoped_lock lock(Opening());
+        TTF_CloseFont(font_);
+    }
+}
+
+TTF_Font* Face::Prepared(int pixelSize, int outline) {
+    if (font_ == nullptr) {
+        const std::scoped_lock lock(Opening());
+        if (TTF_WasInit() == 0) {
+            TTF_Init();
+        }
+        font_ = TTF_OpenFont(path_.c_str(), pixelSize);
+        if (font_ == nullptr) {
+            Fail("cannot open the font: {}", TTF_GetError());
+        }
+        TTF_SetFontHinting(font_, TTF_HINTING_NONE);
+        size_ = pixelSize;
+    }
+    if (TTF_GetFontOutline(font_) != outline) {
+        TTF_SetFontOutline(font_, outline);
+    }
+    if (size_ != pixelSize) {
+        TTF_SetFontSize(font_, pixelSize);
+        size_ = pixelSize;
+    }
+    return font_;
+}
+
+std::optional<Glyph> Face::Render(const GlyphLook& look) {
     TTF_Font* prepared = Prepared(look.pixelSize, look.outline);
     const SDL_Color color{look.color.r, look.color.g, look.color.b, look.color.a};
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(prepared, look.character, color);
@@ -99,14 +125,17 @@ std::optional<Surface> Render(const GlyphLook& look, int& left, int& top) {
     }
     int overhang = 0;
     TTF_GlyphMetrics32(prepared, look.character, &overhang, nullptr, nullptr, nullptr, nullptr);
-    left = ink.x + std::min(overhang, 0) - look.outline;
-    // With an outline, the ascent that the library reports counts it twice.
-    top = ink.y - TTF_FontAscent(prepared) + look.outline;
-
-    Surface glyph(ink.w, ink.h);
+    Glyph glyph{.surface = Surface(ink.w, ink.h),
+                .left = ink.x + std::min(overhang, 0) - look.outline,
+                // With an outline, the ascent that the library reports counts it twice.
+                .top = ink.y - TTF_FontAscent(prepared) + look.outline};
     SDL_SetSurfaceBlendMode(line.Get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(line.Get(), &ink, glyph.Get(), nullptr);
+    SDL_BlitSurface(line.Get(), &ink, glyph.surface.Get(), nullptr);
     return glyph;
+}
+
+std::optional<Glyph> Render(const GlyphLook& look) {
+    return MainFace().Render(look);
 }
 
 } // namespace Font

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/base/Color.h"
+#include "platform/render/Surface.h"
 
 #include <optional>
 #include <string>
 
-class Surface;
+struct _TTF_Font;
 
 /// The one typeface.
 namespace Font {
@@ -15,6 +16,8 @@ inline constexpr float BASELINE_DROP = 0.36F;
 
 /// Names the font file in the package; it is opened when first needed.
 void Use(std::string address);
+/// Where the font file named by Use lies on disk.
+const std::string& FilePath();
 
 /// The width of a character as a share of the size.
 float Advance(char32_t character);
@@ -25,8 +28,39 @@ struct GlyphLook {
     /// Above 0, the glyph's outline of that many pixels in place of its fill.
     int outline;
     Color color;
+
+    bool operator==(const GlyphLook&) const = default;
 };
-/// None for a blank. `left` and `top` lead from the start of the baseline to the corner.
-std::optional<Surface> Render(const GlyphLook& look, int& left, int& top);
+
+struct Glyph {
+    Surface surface;
+    /// From the start of the baseline to the corner.
+    int left = 0;
+    int top = 0;
+};
+
+/// One open handle on a font file. The library's font objects may be used by one thread at a
+/// time, so each thread that renders keeps its own.
+class Face {
+public:
+    explicit Face(std::string path);
+    ~Face();
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    const std::string& Path() const { return path_; }
+    /// None for a blank.
+    std::optional<Glyph> Render(const GlyphLook& look);
+    /// Set up as asked. Each change empties the library's glyph cache, so only changes are made.
+    _TTF_Font* Prepared(int pixelSize, int outline);
+
+private:
+    std::string path_;
+    _TTF_Font* font_ = nullptr;
+    int size_ = 0;
+};
+
+/// On the main thread's face.
+std::optional<Glyph> Render(const GlyphLook& look);
 
 } // namespace Font

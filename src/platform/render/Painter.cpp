@@ -4,6 +4,7 @@
 #include "platform/render/BoxRaster.h"
 #include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlyphWorkers.h"
 #include "platform/render/PngBands.h"
 #include "platform/render/TextureCache.h"
 
@@ -67,6 +68,7 @@ struct Painter::Impl {
     SDL_Rect targetBounds{};
     TextureCache cache{renderer};
     DecodedPictures decoded{DECODED_BYTES, PngBands::Threads()};
+    GlyphWorkers glyphs{PngBands::Threads()};
     bool isSoftware = false;
     Vec2 origin;
     float pixelScale = 1;
@@ -220,16 +222,45 @@ struct Painter::Impl {
         }
     }
 
+    Font::GlyphLook LookOf(const PlacedGlyph& glyph, Color color, bool outlined) const {
+        const float pixels = glyph.size * Density();
+        return {glyph.character, std::clamp(Round(pixels), 1, 512),
+                outlined ? std::max(1, Round(pixels * OUTLINE_PER_SIZE)) : 0, Shade(color)};
+    }
+
+    static TextureCache::Key GlyphKey(const Font::GlyphLook& look) {
+        return KeyOf(Kind::Glyph, look.character, look.pixelSize, look.outline,
+                     look.color.Packed());
+    }
+
+    /// Calls `use(at, glyph, color, outlined)` for each glyph that may be seen, outlines first.
+    template <class Use>
+    void ForEachSeen(Vec2 origin, const TextLayout& text, Color outline, Use use) const {
+        const auto isSeen = [&](const PlacedGlyph& glyph) {
+            const float reach = 2 * glyph.size * std::abs(state.transform.scale.y);
+            return glyph.character > U' ' &&
+                   state.clip.Grown(reach).Contains(state.transform.Apply(origin + glyph.origin));
+        };
+        for (const PlacedGlyph& glyph : text.glyphs) {
+            if (outline.a > 0 && isSeen(glyph)) {
+                use(origin + glyph.origin, glyph, outline, true);
+            }
+        }
+        for (const PlacedGlyph& glyph : text.glyphs) {
+            if (isSeen(glyph)) {
+                use(origin + glyph.origin, glyph, glyph.color, false);
+            }
+        }
+    }
+
     void DrawGlyph(Vec2 at, const PlacedGlyph& glyph, Color color, bool outlined) {
         const float pixels = glyph.size * Density();
-        const Font::GlyphLook look{glyph.character, std::clamp(Round(pixels), 1, 512),
-                                   outlined ? std::max(1, Round(pixels * OUTLINE_PER_SIZE)) : 0,
-                                   Shade(color)};
-        const auto key =
-            KeyOf(Kind::Glyph, look.character, look.pixelSize, look.outline, look.color.Packed());
-        const Entry& entry = cache.Get(key, [&](Entry& made) {
-            if (const std::optional<Surface> surface = Font::Render(look, made.left, made.top)) {
-                cache.Upload(made, *surface);
+        const Font::GlyphLook look = LookOf(glyph, color, outlined);
+        const Entry& entry = cache.Get(GlyphKey(look), [&](Entry& made) {
+            if (std::optional<Font::Glyph> rendered = glyphs.Take(look)) {
+                made.left = rendered->left;
+                made.top = rendered->top;
+                cache.Upload(made, rendered->surface);
             }
         });
         const Vec2 corner = at + Cell{entry.left, entry.top}.ToVec2() / Density();
@@ -362,29 +393,25 @@ void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {
     }
 }
 
+void Painter::PrepareText(Vec2 origin, const TextLayout& text, Color outline) {
+    impl_->ForEachSeen(origin, text, outline,
+                       [&](Vec2, const PlacedGlyph& glyph, Color color, bool outlined) {
+                           const Font::GlyphLook look = impl_->LookOf(glyph, color, outlined);
+                           if (!impl_->cache.Holds(Impl::GlyphKey(look))) {
+                               impl_->glyphs.Prepare(look);
+                           }
+                       });
+}
+
 void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline) {
-    const auto isSeen = [&](const PlacedGlyph& glyph) {
-        const PaintState& state = impl_->state;
-        const float reach = 2 * glyph.size * std::abs(state.transform.scale.y);
-        return glyph.character > U' ' &&
-               state.clip.Grown(reach).Contains(state.transform.Apply(origin + glyph.origin));
-    };
-    for (const PlacedGlyph& glyph : text.glyphs) {
-        if (outline.a > 0 && isSeen(glyph)) {
-            impl_->DrawGlyph(origin + glyph.origin, glyph, outline, true);
-        }
-    }
-    for (const PlacedGlyph& glyph : text.glyphs) {
-        if (!isSeen(glyph)) {
-            continue;
-        }
-        const Vec2 at = origin + glyph.origin;
-        impl_->DrawGlyph(at, glyph, glyph.color, false);
-        if (glyph.underline) {
-            DrawBox({at.x, at.y + glyph.size * 0.18F, glyph.advance + 0.5F, glyph.size * 0.06F},
-                    {.top = glyph.color, .bottom = glyph.color});
-        }
-    }
+    impl_->ForEachSeen(
+        origin, text, outline, [&](Vec2 at, const PlacedGlyph& glyph, Color color, bool outlined) {
+            impl_->DrawGlyph(at, glyph, color, outlined);
+            if (glyph.underline && !outlined) {
+                DrawBox({at.x, at.y + glyph.size * 0.18F, glyph.advance + 0.5F, glyph.size * 0.06F},
+                        {.top = glyph.color, .bottom = glyph.color});
+            }
+        });
 }
 
 void Painter::End() {
@@ -396,6 +423,7 @@ void Painter::End() {
     for (const Sprite& sprite : impl_->cache.EndPicture(budget)) {
         impl_->decoded.Prepare(sprite);
     }
+    impl_->glyphs.Forget();
 }
 
 void Painter::ForgetTextures() {

@@ -45,6 +45,10 @@ public:
     void DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX = false);
     /// Covers whole pixels, so that neighbouring tiles leave no seam.
     void DrawTile(const Rect& rect, const Sprite& sprite);
+    /// Starts rendering, on other threads, the glyphs that a DrawText of the same text in the same
+    /// state would need and that are not cached yet. Once drawn, a picture forgets what was
+    /// prepared and not drawn.
+    void PrepareText(Vec2 origin, const TextLayout& text, Color outline);
     void DrawText(Vec2 origin, const TextLayout& text, Color outline);
     void End();
 

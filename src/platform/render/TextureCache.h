@@ -56,6 +56,7 @@ public:
         return entry;
     }
     void Upload(Entry& entry, const Surface& surface);
+    bool Holds(const Key& key) const { return entries_.contains(key); }
 
     /// Keeps at least what the picture just drawn has used. Gives the pictures that nodes still
     /// hold whose textures went, to be prepared again.

@@ -148,6 +148,10 @@ Vec2 Label::TextOrigin() const {
            Vec2{flow.padLeft, flow.padTop + AlignedOffset(verticalAlign_, spare)};
 }
 
+void Label::PrepareDraw(Painter& painter) const {
+    painter.PrepareText(TextOrigin(), CurrentLayout(), style_.outline);
+}
+
 void Label::Draw(Painter& painter) const {
     Node::Draw(painter);
     painter.DrawText(TextOrigin(), CurrentLayout(), style_.outline);

@@ -27,6 +27,7 @@ public:
     std::string LinkId(int index) const;
 
     void SetAttribute(const Attribute& attribute) override;
+    void PrepareDraw(Painter& painter) const override;
     void Draw(Painter& painter) const override;
     bool DrawsBeyondBounds() const override;
     std::string ReadableText() const override;
