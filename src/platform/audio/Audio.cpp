@@ -17,6 +17,10 @@ Id PlaySound(std::string_view address, float volume, bool loop) {
     return Mixer::Instance().PlaySound({Mixer::Locate(address), volume, loop});
 }
 
+void PrepareSound(std::string_view address) {
+    Mixer::Instance().PrepareSound(address);
+}
+
 Id PlayMusic(std::string_view address, float volume, bool loop, bool persist) {
     return Mixer::Instance().PlayMusic({Mixer::Locate(address), volume, loop, persist});
 }

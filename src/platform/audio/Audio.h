@@ -19,6 +19,10 @@ void Close();
 /// Plays at `volume` times the sound volume. A looping sound lasts until stopped or `EndScene`.
 Id PlaySound(std::string_view address, float volume = 1, bool loop = false);
 
+/// Decodes a sound ahead of its first play, on another thread; a window or scene names its
+/// sounds as it is built. Without a sound device there is nothing to decode.
+void PrepareSound(std::string_view address);
+
 /// Replaces the music and starts from the beginning, also when that clip was already playing.
 Id PlayMusic(std::string_view address, float volume = 1, bool loop = true, bool persist = false);
 

@@ -53,6 +53,12 @@ void Mixer::StopSounds(Predicate shouldStop) {
     });
 }
 
+void Mixer::PrepareSound(std::string_view address) {
+    if (device_ && !address.empty()) {
+        device_->Prepare(Locate(address));
+    }
+}
+
 Audio::Id Mixer::PlaySound(Voice voice) {
     if (!Assets::Exists(voice.location)) {
         Log::Info("[Audio] No clip {}", voice.location);

@@ -30,6 +30,8 @@ public:
     void Open();
     void Close();
 
+    /// Takes an address, which it locates only when there is a device to decode for.
+    void PrepareSound(std::string_view address);
     Audio::Id PlaySound(Voice voice);
     Audio::Id PlayMusic(Voice voice);
     void Stop(Audio::Id id);

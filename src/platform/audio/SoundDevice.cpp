@@ -16,6 +16,8 @@ constexpr int CHANNEL_COUNT = 32;
 constexpr int ANY_CHANNEL = -1;
 constexpr int FOR_EVER = -1;
 constexpr int MUSIC_FADE_IN_MS = 250;
+/// A scene's effects fit, and all of them together would take about 8 MB.
+constexpr std::size_t EFFECT_BUDGET_BYTES = std::size_t{3} << 20;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -42,33 +44,25 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
     return nullptr;
 }
 
-SoundDevice::SoundDevice() {
+SoundDevice::SoundDevice() : effects_(std::make_unique<DecodedSounds>(EFFECT_BUDGET_BYTES)) {
     Mix_AllocateChannels(CHANNEL_COUNT);
 }
 
 SoundDevice::~SoundDevice() {
     StopMusic();
     Mix_HaltChannel(ANY_CHANNEL);
-    chunks_.clear();
+    effects_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SoundDevice::Load(const std::string& location) {
-    const std::string path = Assets::FilePath(location);
-    const auto [entry, isNew] = chunks_.try_emplace(path, nullptr, Mix_FreeChunk);
-    if (isNew) {
-        entry->second.reset(Mix_LoadWAV(path.c_str()));
-        if (!entry->second) {
-            ReportUndecodable(location);
-        }
-    }
-    return entry->second.get();
+void SoundDevice::Prepare(const std::string& location) {
+    effects_->Prepare(location);
 }
 
 int SoundDevice::Play(const std::string& location, float volume, bool loop) {
-    Mix_Chunk* chunk = Load(location);
+    Mix_Chunk* chunk = effects_->Get(location);
     const int channel = Mix_GroupAvailable(ANY_CHANNEL);
     if (!chunk || channel == NO_CHANNEL) {
         return NO_CHANNEL;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
+#include "platform/audio/DecodedSounds.h"
+
 #include <memory>
 #include <string>
-
-struct Mix_Chunk;
 
 /// The open sound device: numbered channels for effects held in memory, and one streamed track.
 /// Clips are named by location; one that cannot be decoded is logged and plays nothing.
@@ -19,6 +18,8 @@ public:
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
 
+    /// Decodes the clip on a worker, so that its first play need not.
+    void Prepare(const std::string& location);
     /// Gives the channel, or NO_CHANNEL when all are busy.
     int Play(const std::string& location, float volume, bool loop);
     void Stop(int channel);
@@ -32,12 +33,9 @@ public:
 
 private:
     struct Track;
-    using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     SoundDevice();
-    Mix_Chunk* Load(const std::string& location);
 
-    /// By file and not by location: an update that changes a clip gives it another file.
-    std::map<std::string, Chunk> chunks_;
+    std::unique_ptr<DecodedSounds> effects_;
     std::unique_ptr<Track> track_;
 };

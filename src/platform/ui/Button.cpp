@@ -49,8 +49,18 @@ void Button::SetInteractable(bool interactable) {
     SetGrayed(!interactable);
 }
 
+void Button::SetSound(std::string address) {
+    sound_ = std::move(address);
+    Audio::PrepareSound(*sound_);
+}
+
 void Button::SetDefaultSound(std::string address) {
     defaultSound = std::move(address);
+    Audio::PrepareSound(defaultSound);
+}
+
+std::string Button::Sound() const {
+    return sound_.value_or(defaultSound);
 }
 
 float Button::SoundVolume() {
@@ -65,7 +75,7 @@ void Button::Press() {
     if (!interactable_) {
         return;
     }
-    if (const std::string sound = sound_.value_or(defaultSound); !sound.empty()) {
+    if (const std::string sound = Sound(); !sound.empty()) {
         Audio::PlaySound(sound, soundVolume);
     }
     OnClick()();
@@ -115,6 +125,11 @@ void Button::Draw(Painter& painter) const {
         painter.DrawBox(LocalBounds().Grown(FOCUS_GAP),
                         {.border = FOCUS_RING, .borderWidth = 3, .radius = radius + FOCUS_GAP});
     }
+}
+
+void Button::OnBuilt() {
+    // Its sound is ready before the first press, so that the press does not wait for a decode.
+    Audio::PrepareSound(Sound());
 }
 
 void Button::SetAttribute(const Attribute& attribute) {

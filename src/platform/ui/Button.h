@@ -25,7 +25,7 @@ public:
     void SetInteractable(bool interactable);
 
     /// The empty address is silence.
-    void SetSound(std::string address) { sound_ = std::move(address); }
+    void SetSound(std::string address);
     static constexpr char THEME_SOUND[] = "theme/click";
     static void SetDefaultSound(std::string address);
     /// The volume of all click and transition sounds.
@@ -43,12 +43,14 @@ public:
 
     Transform LocalTransform() const override;
     void SetAttribute(const Attribute& attribute) override;
+    void OnBuilt() override;
     void Draw(Painter& painter) const override;
     bool BlocksPointer() const override { return true; }
     bool IsPressable() const override { return interactable_; }
 
 private:
     void SendClickMessage();
+    std::string Sound() const;
 
     std::optional<std::string> sound_;
     std::optional<Key> hotkey_;

@@ -142,6 +142,7 @@ void Transition::Configure(const Element& element) {
     for (const auto& child : element.children) {
         if (child->tag == "sound") {
             sounds_.emplace_back(child->Float("at"), child->Text("src"));
+            Audio::PrepareSound(sounds_.back().second);
         } else {
             tracks_.emplace_back(GetNode(), *child, element.Text("target"));
         }
