@@ -101,6 +101,10 @@ std::string AudioManager::GetNAudioClip(const std::string& audioPath) const {
     return "main/" + audioPath;
 }
 
+void AudioManager::PrepareSound(const std::string& audioPath) const {
+    Audio::PrepareSound(GetNAudioClip(audioPath));
+}
+
 void AudioManager::PlayOnceShotSound(const std::string& audioPath) {
     Audio::PlaySound(GetNAudioClip(audioPath));
 }

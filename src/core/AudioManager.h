@@ -35,6 +35,8 @@ public:
 
     /// The clip's address, which a button takes as its click sound. Works before Init.
     std::string GetNAudioClip(const std::string& audioPath) const;
+    /// Decodes an effect ahead, so that its first play does not wait for it.
+    void PrepareSound(const std::string& audioPath) const;
     void PlayOnceShotSound(const std::string& audioPath);
     void PlayLoopSound(const std::string& audioPath);
     void StopLoopSound(const std::string& audioPath);

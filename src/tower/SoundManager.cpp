@@ -22,4 +22,7 @@ void SoundManager::Start() {
     const SaveSettingInfo settings = SaveSlots::LoadSetting();
     SetGlobalMusicVolume(settings.musicVolume);
     SetGlobalSoundsVolume(settings.soundVolume);
+    for (const char* effect : {door, fight, fly, item, shop, talk, win, winAward}) {
+        Audio::PrepareSound(effect);
+    }
 }

@@ -78,6 +78,11 @@ void UIBattle::FadeIn(Bgm music, const Action& openWindow) {
 
 void UIBattle::Awake(Handle<Node> go) {
     FUIBattleUI::Awake(go);
+    for (const char* sound :
+         {RcrsSetting::AUDIO_ATTACK_ENEMY, RcrsSetting::AUDIO_ATTACK_PLAYER,
+          RcrsSetting::AUDIO_BATTLE_DEAD_ENEMY, RcrsSetting::AUDIO_BATTLE_DEAD_PLAYER}) {
+        AudioManager::Instance().PrepareSound(RcrsSetting::AudioPath(sound));
+    }
     viewNode->attackSpawnPoint->SetVisible(false);
     viewNode->enemyJumpTextSpawnPoint->SetVisible(false);
     viewNode->allyJumpTextSpawnPoint->SetVisible(false);
