@@ -89,6 +89,28 @@ BENCHMARK_CAPTURE(PlayLateGame, trial,
                   "press rogueBtn; press startBtn; wait 8; drag 360 300 360 900 2; wait 4")
     ->Iterations(1);
 
+/// A full picture of a late game's screen with a pop-up open, drawn again with nothing changed:
+/// what every drawn frame costs before anything new is drawn.
+void DrawLatePicture(benchmark::State& state, const char* commands) {
+    LateGame game;
+    Driver& driver = game.driver;
+    for (const std::string& command : Strings::Split(commands, ';')) {
+        driver.Execute(command);
+    }
+    driver.Host().Draw();
+    for (auto _ : state) {
+        driver.Host().Draw();
+    }
+}
+BENCHMARK_CAPTURE(DrawLatePicture, city, "press storeBtn; wait 2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLatePicture, map,
+                  "press barBtn; wait 1; press storeList/30006; press nextBtn; wait 1; "
+                  "press startBtn; wait 4; press bagBtn; wait 2")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLatePicture, trial,
+                  "press rogueBtn; press startBtn; wait 8; press exitBtn; wait 2")
+    ->Unit(benchmark::kMillisecond);
+
 /// Times windows of a late game as a player first meets them: from the press to the end of the
 /// first picture that shows the window, each the first time in the run. Keeps the slowest of each
 /// family as a counter. The time is the wall clock's, as a player feels it, for pictures are
