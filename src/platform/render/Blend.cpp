@@ -48,10 +48,9 @@ struct Factors {
            Over255(Channel(source, 8) * tint.green) << 8 | Over255(Channel(source, 0) * tint.blue);
 }
 
-/// A tinted pixel over another, in the renderer's steps of 1/255.
-[[gnu::always_inline]] inline std::uint32_t TintedOver(std::uint32_t source, std::uint32_t target,
-                                                       const Factors& tint) {
-    const std::uint32_t tinted = Tinted(source, tint);
+/// A pixel over another, in the renderer's steps of 1/255.
+[[gnu::always_inline]] inline std::uint32_t OverInSteps(std::uint32_t tinted,
+                                                        std::uint32_t target) {
     const std::uint32_t alpha = tinted >> 24;
     const std::uint32_t left = FULL - alpha;
     const auto mixed = [&](int shift) {
@@ -59,6 +58,12 @@ struct Factors {
     };
     return (alpha + Over255(Channel(target, 24) * left)) << 24 | mixed(16) << 16 | mixed(8) << 8 |
            mixed(0);
+}
+
+/// A tinted pixel over another, in the renderer's steps of 1/255.
+[[gnu::always_inline]] inline std::uint32_t TintedOver(std::uint32_t source, std::uint32_t target,
+                                                       const Factors& tint) {
+    return OverInSteps(Tinted(source, tint), target);
 }
 
 /// One row of a copy.
@@ -78,6 +83,25 @@ struct Factors {
         }
     } else {
         std::copy_n(source, width, target);
+    }
+}
+
+/// One row of a copy whose pixels are all `source`: mixed once, then laid across.
+[[gnu::always_inline]] inline void SpreadRow(std::uint32_t source, std::uint32_t* target, int width,
+                                             const Factors& tint, bool tinted, Mix mix) {
+    if (mix != Mix::Put && (tinted || mix == Mix::BlendInSteps)) {
+        const std::uint32_t mixed = Tinted(source, tint);
+        for (int x = 0; x < width; ++x) {
+            target[x] = OverInSteps(mixed, target[x]);
+        }
+    } else if (mix == Mix::Blend && source >> 24 == 0) {
+        return;
+    } else if (mix == Mix::Blend && source >> 24 != FULL) {
+        for (int x = 0; x < width; ++x) {
+            target[x] = Over(source, target[x]);
+        }
+    } else {
+        std::fill_n(target, width, tinted ? Tinted(source, tint) : source);
     }
 }
 
@@ -102,6 +126,15 @@ BLEND_CLONES void Copy(const Pixels& from, const Pixels& to, int width, int heig
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < height; ++y) {
         CopyRow(from.Row(y), to.Row(y), width, factors, tinted, mix);
+    }
+}
+
+BLEND_CLONES void Spread(const Pixels& from, const Pixels& to, int width, int height, Color tint,
+                         Mix mix) {
+    const bool tinted = tint.Packed() != Color::WHITE.Packed();
+    const Factors factors{tint.r, tint.g, tint.b, tint.a};
+    for (int y = 0; y < height; ++y) {
+        SpreadRow(*from.Row(y), to.Row(y), width, factors, tinted, mix);
     }
 }
 

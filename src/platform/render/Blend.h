@@ -32,6 +32,10 @@ enum class Mix {
 /// opacity too). A tinted pixel is always blended in steps.
 void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint, Mix mix);
 
+/// As Copy of `width` columns that are all alike, given only the first: each pixel of `from`'s
+/// column is laid across its row of `to`.
+void Spread(const Pixels& from, const Pixels& to, int width, int height, Color tint, Mix mix);
+
 /// A picture of `fromWidth` x `fromHeight` stretched to `toWidth` x `toHeight`, each pixel of the
 /// target taken from the source's pixel nearest its centre, in the renderer's fixed-point steps.
 /// Only the part from `left`, `top` on, `width` x `height`, is drawn, at the start of `to`.

@@ -116,10 +116,22 @@ struct Painter::Impl {
                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 
+    /// Whether a copy that is neither turned nor mirrored lands on the picture by our own loops.
+    bool CopiesItself() const { return target.first != nullptr && state.transform.degrees == 0; }
+
+    /// Lays a column of the texture across `to`, as copies of the alike columns beside it would.
+    /// Only where the painter copies itself, whose textures can always be read.
+    void Spread(const Entry& entry, const SDL_Rect& column, const SDL_Rect& to, bool opaque) const {
+        if (entry.texture) {
+            CopyItself(entry.texture.get(), column, to, opaque && state.tint.a == 255, true);
+        }
+    }
+
     /// Copies pixel for pixel what the renderer would, only faster. False where it cannot: the
-    /// texture's pixels cannot be read, or a stretched copy is cut by the clip.
-    bool CopyItself(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
-                    bool covers) const {
+    /// texture's pixels cannot be read, or a stretched copy is cut by the clip. A spread copy
+    /// takes only the first column of `from`, for all columns of `to`.
+    bool CopyItself(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, bool covers,
+                    bool spread = false) const {
         SDL_Rect inside{};
         SDL_Rect shown{};
         if (SDL_IntersectRect(&to, &clip, &inside) == SDL_FALSE ||
@@ -129,7 +141,7 @@ struct Painter::Impl {
         // The renderer stretches a copy that crosses the picture's edge onto a picture of its
         // own, which it then copies. One within the picture it stretches and blends in one pass,
         // rounding otherwise, and from a different start where the clip cuts it.
-        const bool stretched = from.w != to.w || from.h != to.h;
+        const bool stretched = from.h != to.h || (!spread && from.w != to.w);
         const bool crossesEdge = !Contains(targetBounds, to);
         if (stretched && !crossesEdge && SDL_RectEquals(&to, &shown) == SDL_FALSE) {
             return false;
@@ -157,6 +169,9 @@ struct Painter::Impl {
                                          .height = shown.h};
             Blend::CopyStretched({source.Row(from.y) + from.x, source.stride}, onto, stretch,
                                  state.tint, mix);
+        } else if (spread) {
+            Blend::Spread({source.Row(from.y + shown.y - to.y) + from.x, source.stride}, onto,
+                          shown.w, shown.h, state.tint, mix);
         } else {
             Blend::Copy(
                 {source.Row(from.y + shown.y - to.y) + from.x + shown.x - to.x, source.stride},
@@ -208,6 +223,16 @@ struct Painter::Impl {
         const bool solid = style.top.a == 255 && style.bottom.a == 255;
         const int margin = BoxRaster::Margin(style);
         const int shownMargin = margin * to.h / entry.height;
+        if (to.h == entry.height && CopiesItself()) {
+            // Its columns are all alike, so each row is one colour, mixed once.
+            const auto band = [&](int top, int height, bool opaque) {
+                Spread(entry, {end, top, 1, height}, {to.x, to.y + top, to.w, height}, opaque);
+            };
+            band(0, margin, false);
+            band(margin, entry.height - 2 * margin, solid);
+            band(entry.height - margin, margin, false);
+            return;
+        }
         // Copies of the strip are quicker than a stretched one, unless the box is scaled anyway.
         const int step = to.h == entry.height ? BOX_STRIP : to.w;
         for (int x = 0; x < to.w; x += step) {

@@ -13,11 +13,11 @@ namespace {
 constexpr int SIDE = 64;
 
 /// Random pixels, with every kind of alpha that takes a path of its own among them.
-Surface Noise(std::uint32_t seed) {
-    Surface surface(SIDE, SIDE);
+Surface Noise(std::uint32_t seed, int width = SIDE, int height = SIDE) {
+    Surface surface(width, height);
     std::mt19937 random(seed);
     constexpr std::uint32_t EDGE_ALPHAS[] = {0, 1, 254, 255};
-    for (int y = 0; y < SIDE; ++y) {
+    for (int y = 0; y < height; ++y) {
         int x = 0;
         for (std::uint32_t& pixel : surface.Row(y)) {
             pixel = static_cast<std::uint32_t>(random());
@@ -30,7 +30,7 @@ Surface Noise(std::uint32_t seed) {
 }
 
 Surface CopyOf(const Surface& surface) {
-    Surface copy(SIDE, SIDE);
+    Surface copy(surface.Width(), surface.Height());
     SDL_SetSurfaceBlendMode(surface.Get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(surface.Get(), nullptr, copy.Get(), nullptr);
     return copy;
@@ -139,16 +139,23 @@ protected:
         return Sprite::FromBytes("noise", bytes.str());
     }
 
-    Surface Draw(const PaintState& state, const Sprite& sprite, bool itself) const {
-        Surface picture = CopyOf(ground_);
+    template <class Paint>
+    static Surface Draw(const Surface& ground, const PaintState& state, bool itself, Paint paint) {
+        Surface picture = CopyOf(ground);
         const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(picture.Get()));
         Painter painter(renderer.get(), itself ? picture.Get() : nullptr);
         painter.Begin({}, 1);
         painter.SetState(state);
-        painter.DrawSprite({0, 0, SIDE, SIDE}, sprite);
+        paint(painter);
         painter.End();
         SDL_RenderFlush(renderer.get());
         return picture;
+    }
+
+    Surface Draw(const PaintState& state, const Sprite& sprite, bool itself) const {
+        return Draw(ground_, state, itself, [&](Painter& painter) {
+            painter.DrawSprite({0, 0, SIDE, SIDE}, sprite);
+        });
     }
 
     Surface ground_ = Noise(6);
@@ -183,6 +190,45 @@ TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
             SCOPED_TRACE(opaque ? "opaque" : "clear in places");
             const Sprite sprite = SpriteOf(5, opaque);
             EXPECT_EQ(CountWrong(Draw(state, sprite, true), Draw(state, sprite, false)), 0);
+        }
+    }
+}
+
+// A wide box lays each row of its middle across in one colour; the renderer was given strips.
+TEST_F(PainterCopyTest, DrawsWideBoxesAsTheRendererDrew) {
+    constexpr int WIDTH = 420;
+    constexpr int HEIGHT = 120;
+    const Surface ground = Noise(7, WIDTH, HEIGHT);
+    constexpr Rect WHOLE{0, 0, WIDTH, HEIGHT};
+    const BoxStyle styles[] = {
+        {.top = Color::Hex(0x203040), .bottom = Color::Hex(0x203040)},
+        {.top = Color::Hex(0x000000, 110), .bottom = Color::Hex(0x000000, 110)},
+        {.top = Color::Hex(0x2C3556),
+         .bottom = Color::Hex(0x1B2138, 230),
+         .border = Color::Hex(0xE0C080),
+         .borderWidth = 3,
+         .radius = 14,
+         .shadow = 8},
+    };
+    const struct {
+        Rect clip;
+        Color tint;
+    } states[] = {
+        {WHOLE, Color::WHITE},
+        {WHOLE, Color::Hex(0xFFFFFF, 43)},
+        {{37, 21, 250, 60}, Color::Hex(0x80C0FF, 200)},
+    };
+    for (const BoxStyle& style : styles) {
+        for (const auto& [clip, tint] : states) {
+            SCOPED_TRACE(testing::Message() << std::hex << style.top.Packed() << " tint "
+                                            << tint.Packed() << " clip " << std::dec << clip.x);
+            const PaintState state{.clip = clip, .tint = tint};
+            const auto paint = [&](Painter& painter) {
+                painter.DrawBox({12, 10, 380, 90}, style);
+                painter.DrawBox({-30, 70, WIDTH + 60, 40}, style);
+            };
+            EXPECT_EQ(
+                CountWrong(Draw(ground, state, true, paint), Draw(ground, state, false, paint)), 0);
         }
     }
 }
