@@ -75,6 +75,8 @@ void Image::SetAttribute(const Attribute& attribute) {
         fit_ = static_cast<Fit>(attribute.AsChoice({"contain", "stretch"}));
     } else if (name == "flip") {
         SetFlipped(attribute.AsBool());
+    } else if (name == "keep") {
+        keptAside_ = attribute.AsBool();
     } else {
         Node::SetAttribute(attribute);
     }
@@ -111,7 +113,7 @@ void Image::Draw(Painter& painter) const {
         state.clip = state.clip.Intersection(state.transform.Apply(shown));
         painter.SetState(state);
     }
-    painter.DrawSprite(rect, sprite_, flipped_);
+    painter.DrawSprite(rect, sprite_, {.flipX = flipped_, .keptAside = keptAside_});
 }
 
 SpriteNode::SpriteNode() {

@@ -38,6 +38,7 @@ private:
     Fit fit_ = Fit::Contain;
     Rect crop_{0, 0, 1, 1};
     bool flipped_ = false;
+    bool keptAside_ = false;
 };
 
 /// An image in the world: one unit large unless told otherwise, and centred on its position.

@@ -20,6 +20,8 @@ constexpr int MAX_TEXTURE_SIDE = 4096;
 /// A wide box is its two ends and copies of a strip this wide.
 constexpr int BOX_STRIP = 96;
 constexpr float CACHE_BYTES_AT_DESIGN_SIZE = 14 << 20;
+/// Both sides of the city's ground.
+constexpr float KEPT_ASIDE_BYTES_AT_DESIGN_SIZE = 5 << 20;
 /// Enough for the largest picture and the icons of a busy window beside it.
 constexpr std::size_t DECODED_BYTES = 12 << 20;
 /// Of a picture that is not kept decoded once its texture is made.
@@ -194,9 +196,11 @@ struct Painter::Impl {
                static_cast<float>(height) > stored.y;
     }
 
-    const Entry& SpriteTexture(const Sprite& sprite, int width, int height) {
+    const Entry& SpriteTexture(const Sprite& sprite, int width, int height,
+                               bool keptAside = false) {
         const auto key = KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
         return cache.Get(key, [&](Entry& entry) {
+            entry.aside = keptAside;
             Surface surface = KeepsDecoded(sprite, width, height)
                                   ? decoded.Get(sprite).Resized(width, height)
                                   : decoded.Take(sprite, width, height);
@@ -395,12 +399,12 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
                 {to.x + to.w - shownEnd, to.y, shownEnd, to.h}, entry.opaque);
 }
 
-void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX) {
+void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOptions& options) {
     const int width = TextureSide(rect.w * impl_->Density());
     const int height = TextureSide(rect.h * impl_->Density());
-    impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height),
+    impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height, options.keptAside),
                      impl_->Target(rect, width, height),
-                     flipX != (impl_->state.transform.scale.x < 0));
+                     options.flipX != (impl_->state.transform.scale.x < 0));
 }
 
 void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {
@@ -443,9 +447,10 @@ void Painter::End() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     const float area = std::max(1.0F, impl_->pixelScale * impl_->pixelScale);
     const auto budget = static_cast<std::size_t>(CACHE_BYTES_AT_DESIGN_SIZE * area);
+    const auto asideBudget = static_cast<std::size_t>(KEPT_ASIDE_BYTES_AT_DESIGN_SIZE * area);
     // Their nodes may show them again at any time: decoded beforehand, in the room that decoded
     // pictures have anyway, they cost little more than an upload then.
-    for (const Sprite& sprite : impl_->cache.EndPicture(budget)) {
+    for (const Sprite& sprite : impl_->cache.EndPicture(budget, asideBudget)) {
         impl_->decoded.Prepare(sprite);
     }
     impl_->glyphs.Forget();

@@ -20,6 +20,14 @@ struct PaintState {
     bool grayed = false;
 };
 
+/// How a picture is drawn, besides where.
+struct SpriteOptions {
+    bool flipX = false;
+    /// Its texture stays once nothing draws it, in a small room of its own: for a ground that the
+    /// player keeps coming back to, which would otherwise be made again each time.
+    bool keptAside = false;
+};
+
 /// Draws boxes, pictures and text with an SDL renderer. Everything is rasterised once at the exact
 /// size it has on screen and cached, which keeps it sharp at any window size and lets the software
 /// renderer use plain copies.
@@ -42,7 +50,7 @@ public:
     const PaintState& State() const;
 
     void DrawBox(const Rect& rect, const BoxStyle& style);
-    void DrawSprite(const Rect& rect, const Sprite& sprite, bool flipX = false);
+    void DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOptions& options = {});
     /// Covers whole pixels, so that neighbouring tiles leave no seam.
     void DrawTile(const Rect& rect, const Sprite& sprite);
     /// Starts rendering, on other threads, the glyphs that a DrawText of the same text in the same

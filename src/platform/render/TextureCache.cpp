@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -48,31 +49,49 @@ void TextureCache::Upload(Entry& entry, const Surface& surface) {
     }
     SDL_UpdateTexture(entry.texture.get(), nullptr, surface.Get()->pixels, surface.Get()->pitch);
     bytes_ += BytesOf(entry);
+    asideBytes_ += entry.aside ? BytesOf(entry) : 0;
 }
 
-std::vector<Sprite> TextureCache::EndPicture(std::size_t budgetBytes) {
+std::vector<Sprite> TextureCache::EndPicture(std::size_t budgetBytes,
+                                             std::size_t asideBudgetBytes) {
     std::vector<Sprite> held;
-    if (bytes_ > budgetBytes) {
-        std::vector<std::tuple<bool, double, std::uint64_t, Key>> unused;
-        for (const auto& [key, entry] : entries_) {
-            if (entry.lastUsed != picture_) {
-                unused.emplace_back(entry.picture.IsHeld(), entry.rank, entry.lastUsed, key);
-            }
-        }
-        std::ranges::sort(unused);
-        // Well below the budget, so that this does not happen again in the next picture.
-        for (auto cheapest = unused.begin();
-             cheapest != unused.end() && bytes_ > budgetBytes / 4 * 3; ++cheapest) {
-            evicted_ = std::max(evicted_, std::get<double>(*cheapest));
-            const auto node = entries_.extract(std::get<Key>(*cheapest));
-            bytes_ -= BytesOf(node.mapped());
-            if (std::get<bool>(*cheapest)) {
-                held.push_back(node.mapped().picture.Picture());
-            }
-        }
-    }
+    const auto dearest = [](const Entry& entry) {
+        return std::tuple(entry.picture.IsHeld(), entry.rank, entry.lastUsed);
+    };
+    const auto longestUnused = [](const Entry& entry) { return entry.lastUsed; };
+    Evict(false, budgetBytes, dearest, held);
+    Evict(true, asideBudgetBytes, longestUnused, held);
     ++picture_;
     return held;
+}
+
+template <class Order>
+void TextureCache::Evict(bool aside, std::size_t budgetBytes, Order order,
+                         std::vector<Sprite>& held) {
+    const auto counted = [&] { return aside ? asideBytes_ : bytes_ - asideBytes_; };
+    if (counted() <= budgetBytes) {
+        return;
+    }
+    // Well below the budget, so that this does not happen again in the next picture; the few
+    // large textures kept aside go only as far as they must.
+    const std::size_t goal = aside ? budgetBytes : budgetBytes / 4 * 3;
+    std::vector<std::pair<std::invoke_result_t<Order, const Entry&>, Key>> unused;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.aside == aside && entry.lastUsed != picture_) {
+            unused.emplace_back(order(entry), key);
+        }
+    }
+    std::ranges::sort(unused);
+    for (auto cheapest = unused.begin(); cheapest != unused.end() && counted() > goal; ++cheapest) {
+        const auto node = entries_.extract(cheapest->second);
+        const Entry& entry = node.mapped();
+        evicted_ = aside ? evicted_ : std::max(evicted_, entry.rank);
+        bytes_ -= BytesOf(entry);
+        asideBytes_ -= aside ? BytesOf(entry) : 0;
+        if (entry.picture.IsHeld()) {
+            held.push_back(entry.picture.Picture());
+        }
+    }
 }
 
 double TextureCache::WorthOf(const Entry& entry, double milliseconds) {
@@ -84,5 +103,6 @@ double TextureCache::WorthOf(const Entry& entry, double milliseconds) {
 void TextureCache::Clear() {
     entries_.clear();
     bytes_ = 0;
+    asideBytes_ = 0;
     evicted_ = 0;
 }

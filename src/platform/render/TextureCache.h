@@ -13,6 +13,8 @@
 /// well before the ground of a screen, and that before a glyph. Each use lifts an entry above
 /// everything evicted so far, so what has not been used for long goes in the end however dear.
 /// Textures of a picture that a node still holds, though maybe hidden, go only after all others.
+/// Those kept aside, of a ground the player keeps coming back to, count against a budget of their
+/// own, in which the longest unused goes first.
 class TextureCache {
 public:
     using Key = std::array<std::uint32_t, 9>;
@@ -28,6 +30,8 @@ public:
         int left = 0;
         int top = 0;
         bool opaque = false;
+        /// Counted against the budget of those kept aside; set before Upload.
+        bool aside = false;
         /// The picture it shows, if any.
         Sprite::Watch picture;
         /// Milliseconds to make it, per megabyte it holds.
@@ -58,9 +62,9 @@ public:
     void Upload(Entry& entry, const Surface& surface);
     bool Holds(const Key& key) const { return entries_.contains(key); }
 
-    /// Keeps at least what the picture just drawn has used. Gives the pictures that nodes still
-    /// hold whose textures went, to be prepared again.
-    std::vector<Sprite> EndPicture(std::size_t budgetBytes);
+    /// Keeps at least what the picture just drawn has used, and of the rest no more than each
+    /// budget. Gives the pictures that nodes still hold whose textures went, to be prepared again.
+    std::vector<Sprite> EndPicture(std::size_t budgetBytes, std::size_t asideBudgetBytes = 0);
     void Clear();
     std::size_t Bytes() const { return bytes_; }
 
@@ -70,11 +74,16 @@ private:
     };
 
     static double WorthOf(const Entry& entry, double milliseconds);
+    /// Evicts the unused entries, kept aside or not, in that order until within the budget.
+    template <class Order>
+    void Evict(bool aside, std::size_t budgetBytes, Order order, std::vector<Sprite>& held);
 
     SDL_Renderer* renderer_;
     Stopwatch stopwatch_;
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
+    /// Of the entries kept aside.
+    std::size_t asideBytes_ = 0;
     std::uint64_t picture_ = 1;
     /// The highest rank evicted so far.
     double evicted_ = 0;

@@ -17,8 +17,10 @@ protected:
           cache_(renderer_.get(), [this] { return now_; }) {}
 
     /// Uses the entry of that number in the picture under way, making it at that cost if new.
-    void Use(std::uint32_t number, double milliseconds = 1, const Sprite& picture = {}) {
+    void Use(std::uint32_t number, double milliseconds = 1, const Sprite& picture = {},
+             bool aside = false) {
         cache_.Get(TextureCache::Key{number}, [&](TextureCache::Entry& entry) {
+            entry.aside = aside;
             cache_.Upload(entry, Surface(SIDE, SIDE));
             entry.picture = picture.Watched();
             now_ += milliseconds;
@@ -33,8 +35,8 @@ protected:
     }
 
     /// The pictures still held whose textures went.
-    std::vector<Sprite> EndPicture(std::size_t budgetBytes) {
-        return cache_.EndPicture(budgetBytes);
+    std::vector<Sprite> EndPicture(std::size_t budgetBytes, std::size_t asideBudgetBytes = 0) {
+        return cache_.EndPicture(budgetBytes, asideBudgetBytes);
     }
     std::size_t Bytes() const { return cache_.Bytes(); }
 
@@ -100,6 +102,41 @@ TEST_F(TextureCacheTest, APictureANodeStillHoldsGoesAfterAllOthers) {
     Use(6);
     EXPECT_EQ(EndPicture(3 * TEXTURE_BYTES + 1), std::vector{shown});
     EXPECT_FALSE(Holds(1));
+}
+
+// A ground kept aside outlasts a trip through many other pictures, however cheap it was to make,
+// and those kept aside stay within a budget of their own, the longest unused going first.
+TEST_F(TextureCacheTest, WhatIsKeptAsideHasABudgetOfItsOwn) {
+    constexpr std::size_t BUDGET = 3 * TEXTURE_BYTES + 1;
+    constexpr std::size_t ASIDE_BUDGET = 2 * TEXTURE_BYTES + 1;
+    const Sprite town = Sprite::Load("test/castle");
+    constexpr std::uint32_t TOWN = 1;
+    constexpr std::uint32_t HILL = 2;
+    Use(TOWN, 0.01, town, true);
+    Use(HILL, 0.01, {}, true);
+    EndPicture(BUDGET, ASIDE_BUDGET);
+    for (std::uint32_t other = 10; other < 30; ++other) {
+        Use(other, 8);
+        EndPicture(BUDGET, ASIDE_BUDGET);
+        EXPECT_LE(Bytes(), BUDGET + ASIDE_BUDGET);
+    }
+    EXPECT_TRUE(Holds(TOWN));
+    EXPECT_TRUE(Holds(HILL));
+    EndPicture(BUDGET, ASIDE_BUDGET);
+
+    // A third kept aside: the hill, unused longest, goes; the town, used last, stays.
+    Use(TOWN, 0.01, town, true);
+    EndPicture(BUDGET, ASIDE_BUDGET);
+    Use(3, 0.01, {}, true);
+    EXPECT_TRUE(EndPicture(BUDGET, ASIDE_BUDGET).empty());
+    EXPECT_FALSE(Holds(HILL));
+    EXPECT_TRUE(Holds(TOWN));
+    EndPicture(BUDGET, ASIDE_BUDGET);
+
+    // With no room aside at all, even a held picture goes, and is given back to be prepared.
+    Use(4, 0.01, {}, true);
+    EXPECT_EQ(EndPicture(BUDGET, 0), std::vector{town});
+    EXPECT_FALSE(Holds(TOWN));
 }
 
 using SpriteWatchTest = StageTest;

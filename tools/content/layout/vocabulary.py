@@ -35,7 +35,7 @@ NODE = {
     "layout": "none|column|row|grid",
     "pad": rf"{PAIR}|{NUMBER}(?:, ?{NUMBER}){{3}}",
 }
-IMAGE = {**NODE, **each(ANY, "src sheet"), "frame": WHOLE, "fps": NUMBER, "flip": FLAG}
+IMAGE = {**NODE, **each(ANY, "src sheet"), "frame": WHOLE, "fps": NUMBER, "flip": FLAG, "keep": FLAG}
 IMAGE["fit"] = "contain|stretch"
 LETTERS = {"text": ANY, "size": NUMBER, "color": COLOR}
 PROGRESS = {**NODE, **each(NUMBER, "value min max"), "direction": "right|left|up|down"}
