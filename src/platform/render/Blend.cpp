@@ -138,6 +138,17 @@ BLEND_CLONES void Spread(const Pixels& from, const Pixels& to, int width, int he
     }
 }
 
+BLEND_CLONES void SpreadStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
+                                  Color tint, Mix mix) {
+    const bool tinted = tint.Packed() != Color::WHITE.Packed();
+    const Factors factors{tint.r, tint.g, tint.b, tint.a};
+    for (int y = 0; y < stretch.height; ++y) {
+        const std::uint32_t* source =
+            from.Row(Nearest(stretch.fromHeight, stretch.toHeight, stretch.top + y));
+        SpreadRow(*source, to.Row(y), stretch.width, factors, tinted, mix);
+    }
+}
+
 BLEND_CLONES void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
                                 Color tint, Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();

@@ -46,5 +46,8 @@ struct Stretch {
 
 void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch, Color tint,
                    Mix mix);
+/// As CopyStretched of columns that are all alike, given only the first, as Spread.
+void SpreadStretched(const Pixels& from, const Pixels& to, const Stretch& stretch, Color tint,
+                     Mix mix);
 
 } // namespace Blend

@@ -121,6 +121,12 @@ struct Painter::Impl {
     /// Whether a copy that is neither turned nor mirrored lands on the picture by our own loops.
     bool CopiesItself() const { return target.first != nullptr && state.transform.degrees == 0; }
 
+    /// Neither clipped nor beyond the picture's edge, where each copy, stretched or not, can be
+    /// made by our own loops.
+    bool IsWhollyShown(const SDL_Rect& to) const {
+        return Contains(clip, to) && Contains(targetBounds, to);
+    }
+
     /// Lays a column of the texture across `to`, as copies of the alike columns beside it would.
     /// Only where the painter copies itself, whose textures can always be read.
     void Spread(const Entry& entry, const SDL_Rect& column, const SDL_Rect& to, bool opaque) const {
@@ -169,8 +175,12 @@ struct Painter::Impl {
                                          .top = shown.y - to.y,
                                          .width = shown.w,
                                          .height = shown.h};
-            Blend::CopyStretched({source.Row(from.y) + from.x, source.stride}, onto, stretch,
-                                 state.tint, mix);
+            const Blend::Pixels start{source.Row(from.y) + from.x, source.stride};
+            if (spread) {
+                Blend::SpreadStretched(start, onto, stretch, state.tint, mix);
+            } else {
+                Blend::CopyStretched(start, onto, stretch, state.tint, mix);
+            }
         } else if (spread) {
             Blend::Spread({source.Row(from.y + shown.y - to.y) + from.x, source.stride}, onto,
                           shown.w, shown.h, state.tint, mix);
@@ -227,14 +237,15 @@ struct Painter::Impl {
         const bool solid = style.top.a == 255 && style.bottom.a == 255;
         const int margin = BoxRaster::Margin(style);
         const int shownMargin = margin * to.h / entry.height;
-        if (to.h == entry.height && CopiesItself()) {
+        if (CopiesItself() && (to.h == entry.height || IsWhollyShown(to))) {
             // Its columns are all alike, so each row is one colour, mixed once.
-            const auto band = [&](int top, int height, bool opaque) {
-                Spread(entry, {end, top, 1, height}, {to.x, to.y + top, to.w, height}, opaque);
+            const auto band = [&](int top, int bottom, int shownTop, int shownBottom, bool opaque) {
+                Spread(entry, {end, top, 1, bottom - top},
+                       {to.x, to.y + shownTop, to.w, shownBottom - shownTop}, opaque);
             };
-            band(0, margin, false);
-            band(margin, entry.height - 2 * margin, solid);
-            band(entry.height - margin, margin, false);
+            band(0, margin, 0, shownMargin, false);
+            band(margin, entry.height - margin, shownMargin, to.h - shownMargin, solid);
+            band(entry.height - margin, entry.height, to.h - shownMargin, to.h, false);
             return;
         }
         // Copies of the strip are quicker than a stretched one, unless the box is scaled anyway.

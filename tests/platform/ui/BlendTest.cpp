@@ -194,7 +194,8 @@ TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
     }
 }
 
-// A wide box lays each row of its middle across in one colour; the renderer was given strips.
+// A wide box lays each row of its middle across in one colour, stretched too while it swells;
+// the renderer was given strips.
 TEST_F(PainterCopyTest, DrawsWideBoxesAsTheRendererDrew) {
     constexpr int WIDTH = 420;
     constexpr int HEIGHT = 120;
@@ -213,16 +214,25 @@ TEST_F(PainterCopyTest, DrawsWideBoxesAsTheRendererDrew) {
     const struct {
         Rect clip;
         Color tint;
+        float scale;
     } states[] = {
-        {WHOLE, Color::WHITE},
-        {WHOLE, Color::Hex(0xFFFFFF, 43)},
-        {{37, 21, 250, 60}, Color::Hex(0x80C0FF, 200)},
+        {WHOLE, Color::WHITE, 1},
+        {WHOLE, Color::Hex(0xFFFFFF, 43), 1},
+        {{37, 21, 250, 60}, Color::Hex(0x80C0FF, 200), 1},
+        {WHOLE, Color::WHITE, 0.93F},
+        {WHOLE, Color::Hex(0xFFFFFF, 150), 0.61F},
+        {{37, 21, 250, 60}, Color::WHITE, 0.87F},
+        {WHOLE, Color::Hex(0xFFFFFF, 200), 1.17F},
     };
     for (const BoxStyle& style : styles) {
-        for (const auto& [clip, tint] : states) {
-            SCOPED_TRACE(testing::Message() << std::hex << style.top.Packed() << " tint "
-                                            << tint.Packed() << " clip " << std::dec << clip.x);
-            const PaintState state{.clip = clip, .tint = tint};
+        for (const auto& [clip, tint, scale] : states) {
+            SCOPED_TRACE(testing::Message()
+                         << std::hex << style.top.Packed() << " tint " << tint.Packed() << " clip "
+                         << std::dec << clip.x << " scale " << scale);
+            const PaintState state{.transform = {.origin = Vec2{WIDTH, HEIGHT} * (1 - scale) / 2,
+                                                 .scale = {scale, scale}},
+                                   .clip = clip,
+                                   .tint = tint};
             const auto paint = [&](Painter& painter) {
                 painter.DrawBox({12, 10, 380, 90}, style);
                 painter.DrawBox({-30, 70, WIDTH + 60, 40}, style);
