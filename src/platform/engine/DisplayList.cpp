@@ -136,17 +136,22 @@ std::size_t DisplayList::FirstUncovered() const {
 
 void DisplayList::Draw(Painter& painter) const {
     const std::size_t first = FirstUncovered();
-    for (std::size_t index = first; index < items_.size(); ++index) {
-        const Item& item = items_[index];
-        if (item.state.tint.a > 0) {
-            painter.SetState(item.state);
-            try {
-                item.node->PrepareDraw(painter);
-            } catch (const std::exception&) {
-                // Draw reports it.
+    // A walk that draws nothing first finds the glyphs and pictures still to be made, so that
+    // workers make them together rather than the drawing one after another as it meets them.
+    painter.Foresee([&] {
+        for (std::size_t index = first; index < items_.size(); ++index) {
+            const Item& item = items_[index];
+            if (item.state.tint.a > 0) {
+                painter.SetState(item.state);
+                try {
+                    item.node->PrepareDraw(painter);
+                    item.node->Draw(painter);
+                } catch (const std::exception&) {
+                    // Draw reports it.
+                }
             }
         }
-    }
+    });
     if (first == 0) {
         const Handle<Camera> camera = Camera::Main();
         const Color ground = camera ? camera->Background() : Color::BLACK;

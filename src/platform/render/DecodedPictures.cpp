@@ -71,12 +71,52 @@ void DecodedPictures::PrepareForDrawing(const Sprite& sprite) {
 }
 
 void DecodedPictures::Prepare(const Sprite& sprite) {
-    const std::size_t bytes = BytesOf(sprite);
-    if (workers_.empty() || !sprite || bytes > budgetBytes_ || Holds(sprite)) {
+    if (workers_.empty() || !sprite || BytesOf(sprite) > budgetBytes_ || Holds(sprite)) {
         return;
     }
+    const std::shared_ptr<Job> job = JobFor(sprite);
+    if (!job) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!MakeRoom(job->bytes)) {
+            return;
+        }
+        Start(sprite.Id(), job);
+    }
+    wake_.notify_one();
+}
+
+void DecodedPictures::PrepareFrame(const std::vector<Sprite>& needed) {
+    if (workers_.empty()) {
+        return;
+    }
+    std::deque<std::pair<std::size_t, std::shared_ptr<Job>>> jobs;
+    for (const Sprite& sprite : needed) {
+        if (sprite && BytesOf(sprite) <= budgetBytes_ && !Holds(sprite)) {
+            if (std::shared_ptr<Job> job = JobFor(sprite)) {
+                jobs.emplace_back(sprite.Id(), std::move(job));
+            }
+        }
+    }
+    const std::scoped_lock lock(mutex_);
+    for (const Sprite& sprite : needed) {
+        frame_.insert(sprite.Id());
+    }
+    waiting_ = std::move(jobs);
+    StartWaiting();
+}
+
+void DecodedPictures::EndFrame() {
+    const std::scoped_lock lock(mutex_);
+    frame_.clear();
+    waiting_.clear();
+}
+
+std::shared_ptr<DecodedPictures::Job> DecodedPictures::JobFor(const Sprite& sprite) {
     auto job = std::make_shared<Job>();
-    job->bytes = bytes;
+    job->bytes = BytesOf(sprite);
     {
         const std::scoped_lock lock(mutex_);
         if (const auto taken = taken_.find(sprite.Id()); taken != taken_.end()) {
@@ -86,31 +126,46 @@ void DecodedPictures::Prepare(const Sprite& sprite) {
     try {
         job->encoded = sprite.Bytes();
     } catch (const std::exception&) {
-        return; // Get reports it, where the picture is drawn.
+        return nullptr; // Get reports it, where the picture is drawn.
     }
-    {
-        const std::scoped_lock lock(mutex_);
-        if (!MakeRoom(bytes)) {
+    return job;
+}
+
+void DecodedPictures::Start(std::size_t id, std::shared_ptr<Job> job) {
+    bytes_ += job->bytes;
+    jobs_.emplace(id, std::move(job));
+    prepared_.push_back(id);
+}
+
+void DecodedPictures::StartWaiting() {
+    for (; !waiting_.empty(); waiting_.pop_front()) {
+        auto& [id, job] = waiting_.front();
+        if (kept_.contains(id) || jobs_.contains(id)) {
+            continue;
+        }
+        if (!MakeRoom(job->bytes)) {
             return;
         }
-        jobs_.emplace(sprite.Id(), std::move(job));
-        prepared_.push_back(sprite.Id());
-        bytes_ += bytes;
+        Start(id, std::move(job));
+        wake_.notify_one();
     }
-    wake_.notify_one();
 }
 
 Surface DecodedPictures::Get(const Sprite& sprite) {
     std::unique_lock lock(mutex_);
+    frame_.erase(sprite.Id());
     if (const auto found = kept_.find(sprite.Id()); found != kept_.end()) {
         uses_.splice(uses_.begin(), uses_, found->second.use);
         return CopyOf(found->second.surface);
     }
-    return Keep(sprite.Id(), Decoded(lock, sprite));
+    Surface surface = Keep(sprite.Id(), Decoded(lock, sprite));
+    StartWaiting();
+    return surface;
 }
 
 Surface DecodedPictures::Take(const Sprite& sprite, int width, int height) {
     std::unique_lock lock(mutex_);
+    frame_.erase(sprite.Id());
     taken_[sprite.Id()] = {width, height};
     Surface surface = [&] {
         if (const auto found = kept_.find(sprite.Id()); found != kept_.end()) {
@@ -122,6 +177,7 @@ Surface DecodedPictures::Take(const Sprite& sprite, int width, int height) {
         }
         return Decoded(lock, sprite);
     }();
+    StartWaiting();
     lock.unlock();
     const Vec2 size = Cell{surface.Width(), surface.Height()}.ToVec2();
     if (size != sprite.Size() && size != Cell{width, height}.ToVec2()) {
@@ -135,7 +191,14 @@ Surface DecodedPictures::Decoded(std::unique_lock<std::mutex>& lock, const Sprit
     const std::size_t id = sprite.Id();
     if (const auto found = jobs_.find(id); found != jobs_.end() && found->second->started) {
         const std::shared_ptr<Job> job = found->second;
-        finished_.wait(lock, [&] { return job->done; });
+        // Rather than idle, this thread decodes what the frame needs and no worker has begun.
+        while (!job->done) {
+            if (const std::shared_ptr<Job> other = FrameJob()) {
+                Run(lock, *other);
+            } else {
+                finished_.wait(lock);
+            }
+        }
         Forget(id);
         if (job->error) {
             std::rethrow_exception(job->error);
@@ -144,6 +207,7 @@ Surface DecodedPictures::Decoded(std::unique_lock<std::mutex>& lock, const Sprit
     }
     // Not begun yet: quicker here than behind the others in the queue.
     Forget(id);
+    std::erase_if(waiting_, [id](const auto& waiting) { return waiting.first == id; });
     lock.unlock();
     Surface decoded = Surface::Decode(sprite.Bytes());
     lock.lock();
@@ -162,6 +226,8 @@ std::size_t DecodedPictures::Bytes() const {
 
 void DecodedPictures::Clear() {
     const std::scoped_lock lock(mutex_);
+    frame_.clear();
+    waiting_.clear();
     kept_.clear();
     uses_.clear();
     for (const std::size_t id : std::vector(prepared_.begin(), prepared_.end())) {
@@ -179,53 +245,79 @@ void DecodedPictures::Clear() {
 void DecodedPictures::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        const auto waiting = [&] {
-            return std::ranges::find_if(prepared_,
-                                        [&](std::size_t id) { return !jobs_.at(id)->started; });
-        };
-        wake_.wait(lock, [&] { return stopping_ || waiting() != prepared_.end(); });
+        std::shared_ptr<Job> job;
+        wake_.wait(lock, [&] {
+            job = NextJob();
+            return stopping_ || job != nullptr;
+        });
         if (stopping_) {
             return;
         }
-        const std::shared_ptr<Job> job = jobs_.at(*waiting());
-        job->started = true;
-        lock.unlock();
-        try {
-            job->decoded = Surface::Decode(job->encoded);
-            if (job->size.width > 0) {
-                job->decoded = std::move(*job->decoded).Resized(job->size.width, job->size.height);
-            }
-        } catch (...) {
-            job->error = std::current_exception();
-        }
-        job->encoded = {};
-        lock.lock();
-        if (job->decoded && BytesOf(*job->decoded) < job->bytes) {
-            bytes_ -= job->bytes - BytesOf(*job->decoded);
-            job->bytes = BytesOf(*job->decoded);
-        }
-        job->done = true;
-        finished_.notify_all();
+        Run(lock, *job);
     }
 }
 
-bool DecodedPictures::MakeRoom(std::size_t bytes) {
-    while (!uses_.empty() && bytes_ + bytes > budgetBytes_) {
-        const auto oldest = kept_.find(uses_.back());
-        bytes_ -= BytesOf(oldest->second.surface);
-        kept_.erase(oldest);
-        uses_.pop_back();
+void DecodedPictures::Run(std::unique_lock<std::mutex>& lock, Job& job) {
+    job.started = true;
+    lock.unlock();
+    try {
+        job.decoded = Surface::Decode(job.encoded);
+        if (job.size.width > 0) {
+            job.decoded = std::move(*job.decoded).Resized(job.size.width, job.size.height);
+        }
+    } catch (...) {
+        job.error = std::current_exception();
     }
-    for (std::size_t at = 0; at < prepared_.size() && bytes_ + bytes > budgetBytes_;) {
+    job.encoded = {};
+    lock.lock();
+    if (job.decoded && BytesOf(*job.decoded) < job.bytes) {
+        bytes_ -= job.bytes - BytesOf(*job.decoded);
+        job.bytes = BytesOf(*job.decoded);
+    }
+    job.done = true;
+    finished_.notify_all();
+}
+
+std::shared_ptr<DecodedPictures::Job> DecodedPictures::FrameJob() const {
+    for (const std::size_t id : prepared_) {
+        const std::shared_ptr<Job>& job = jobs_.at(id);
+        if (!job->started && frame_.contains(id)) {
+            return job;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DecodedPictures::Job> DecodedPictures::NextJob() const {
+    if (std::shared_ptr<Job> job = FrameJob()) {
+        return job;
+    }
+    const auto waiting =
+        std::ranges::find_if(prepared_, [&](std::size_t id) { return !jobs_.at(id)->started; });
+    return waiting != prepared_.end() ? jobs_.at(*waiting) : nullptr;
+}
+
+bool DecodedPictures::MakeRoom(std::size_t bytes) {
+    const auto fits = [&] { return bytes_ + bytes <= budgetBytes_; };
+    for (auto use = uses_.end(); use != uses_.begin() && !fits();) {
+        --use;
+        if (!frame_.contains(*use)) {
+            const auto kept = kept_.find(*use);
+            bytes_ -= BytesOf(kept->second.surface);
+            kept_.erase(kept);
+            use = uses_.erase(use);
+        }
+    }
+    for (std::size_t at = 0; at < prepared_.size() && !fits();) {
         const std::size_t id = prepared_[at];
         const Job& job = *jobs_.at(id);
-        if (job.started && !job.done) {
+        if ((job.started && !job.done) || frame_.contains(id)) {
             ++at;
         } else {
             Forget(id);
         }
     }
-    return bytes_ + bytes <= budgetBytes_;
+    return fits();
 }
 
 void DecodedPictures::Forget(std::size_t id) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 /// Pictures decoded at their own size, the longest unused going first once they take more than a
@@ -38,6 +39,12 @@ public:
     /// fit. Room is made as for a decoded picture, and then by dropping the longest prepared that
     /// no worker is busy with.
     void Prepare(const Sprite& sprite);
+    /// Starts decoding together what the picture about to be drawn needs and nobody holds, so
+    /// that it waits for the slowest of them rather than for each in turn. They get room as the
+    /// pictures being drawn do; those that do not fit yet start as the picture takes the ones
+    /// before them. Until EndFrame, the needed pictures that are held stay until they are taken.
+    void PrepareFrame(const std::vector<Sprite>& needed);
+    void EndFrame();
     /// A copy of the sprite's pixels: kept, prepared (waiting for the worker if need be), or
     /// decoded now. Throws as Surface::Decode.
     Surface Get(const Sprite& sprite);
@@ -71,9 +78,22 @@ private:
         std::exception_ptr error;
     };
 
+    /// Reads the sprite for a worker; null when it cannot be read.
+    std::shared_ptr<Job> JobFor(const Sprite& sprite);
+    /// Under the lock, with room made for it.
+    void Start(std::size_t id, std::shared_ptr<Job> job);
     void Work();
+    /// Decodes a job that no thread has begun. Called under the lock, which it releases meanwhile.
+    void Run(std::unique_lock<std::mutex>& lock, Job& job);
+    /// Under the lock: the first not begun of the pictures the frame being drawn needs.
+    std::shared_ptr<Job> FrameJob() const;
+    /// Under the lock: that, or else the oldest prepared not begun.
+    std::shared_ptr<Job> NextJob() const;
     /// Under the lock; false when even dropping everything that may go leaves too little room.
+    /// The pictures that the frame being drawn still needs do not go.
     bool MakeRoom(std::size_t bytes);
+    /// Under the lock: hands the frame's waiting pictures to the workers while they fit.
+    void StartWaiting();
     void Forget(std::size_t id);
     /// The pixels of a sprite that is not kept, from its worker or decoded now. Called under the
     /// lock, which it releases while it waits or decodes.
@@ -94,5 +114,9 @@ private:
     std::unordered_map<std::size_t, Size> taken_;
     /// Ids of the prepared pictures, in the order they were asked for.
     std::deque<std::size_t> prepared_;
+    /// Of the pictures that the frame being drawn needs and has not taken yet.
+    std::unordered_set<std::size_t> frame_;
+    /// The frame's pictures for which there was no room yet, read and in the order drawn.
+    std::deque<std::pair<std::size_t, std::shared_ptr<Job>>> waiting_;
     std::vector<std::jthread> workers_;
 };

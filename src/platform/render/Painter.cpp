@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -78,6 +80,8 @@ struct Painter::Impl {
     SDL_Rect clip{};
     /// Whether textures land pixel for pixel.
     bool atRest = true;
+    /// While the picture is foreseen: the pictures it lacks textures for.
+    std::optional<std::vector<Sprite>> foreseen;
 
     float Density() const { return state.restScale * pixelScale; }
     Color Shade(Color color) const { return state.grayed ? color.Grayed() : color; }
@@ -206,10 +210,25 @@ struct Painter::Impl {
                static_cast<float>(height) > stored.y;
     }
 
+    TextureCache::Key SpriteKey(const Sprite& sprite, int width, int height) const {
+        return KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
+    }
+
+    /// While the picture is foreseen, notes a sprite that lacks its texture instead of drawing.
+    bool Foresees(const Sprite& sprite, int width, int height) {
+        if (!foreseen) {
+            return false;
+        }
+        if (!cache.Holds(SpriteKey(sprite, width, height)) &&
+            std::ranges::find(*foreseen, sprite) == foreseen->end()) {
+            foreseen->push_back(sprite);
+        }
+        return true;
+    }
+
     const Entry& SpriteTexture(const Sprite& sprite, int width, int height,
                                bool keptAside = false) {
-        const auto key = KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
-        return cache.Get(key, [&](Entry& entry) {
+        return cache.Get(SpriteKey(sprite, width, height), [&](Entry& entry) {
             entry.aside = keptAside;
             Surface surface = KeepsDecoded(sprite, width, height)
                                   ? decoded.Get(sprite).Resized(width, height)
@@ -377,7 +396,7 @@ const PaintState& Painter::State() const {
 }
 
 void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
-    if (rect.IsEmpty()) {
+    if (rect.IsEmpty() || impl_->foreseen) {
         return;
     }
     const float density = std::min(impl_->Density(), MAX_TEXTURE_SIDE / rect.h);
@@ -413,6 +432,9 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOptions& options) {
     const int width = TextureSide(rect.w * impl_->Density());
     const int height = TextureSide(rect.h * impl_->Density());
+    if (impl_->Foresees(sprite, width, height)) {
+        return;
+    }
     impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height, options.keptAside),
                      impl_->Target(rect, width, height),
                      options.flipX != (impl_->state.transform.scale.x < 0));
@@ -421,9 +443,12 @@ void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOpt
 void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {
     const Vec2 size = rect.Size() * impl_->Density();
     constexpr float NEARLY_ONE = 0.999F;
-    const Impl::Entry& entry =
-        impl_->SpriteTexture(sprite, TextureSide(std::floor(size.x + NEARLY_ONE)),
-                             TextureSide(std::floor(size.y + NEARLY_ONE)));
+    const int width = TextureSide(std::floor(size.x + NEARLY_ONE));
+    const int height = TextureSide(std::floor(size.y + NEARLY_ONE));
+    if (impl_->Foresees(sprite, width, height)) {
+        return;
+    }
+    const Impl::Entry& entry = impl_->SpriteTexture(sprite, width, height);
     const SDL_Rect to = RoundEdges(impl_->ToPixels(impl_->state.transform.Apply(rect)));
     if (impl_->atRest) {
         impl_->Copy(entry, {0, 0, std::min(to.w, entry.width), std::min(to.h, entry.height)}, to,
@@ -444,6 +469,9 @@ void Painter::PrepareText(Vec2 origin, const TextLayout& text, Color outline) {
 }
 
 void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline) {
+    if (impl_->foreseen) {
+        return;
+    }
     impl_->ForEachSeen(
         origin, text, outline, [&](Vec2 at, const PlacedGlyph& glyph, Color color, bool outlined) {
             impl_->DrawGlyph(at, glyph, color, outlined);
@@ -454,7 +482,18 @@ void Painter::DrawText(Vec2 origin, const TextLayout& text, Color outline) {
         });
 }
 
+void Painter::Foresee(const std::function<void()>& draw) {
+    impl_->foreseen.emplace();
+    try {
+        draw();
+    } catch (...) {
+        // Drawing it for real reports what went wrong.
+    }
+    impl_->decoded.PrepareFrame(*std::exchange(impl_->foreseen, std::nullopt));
+}
+
 void Painter::End() {
+    impl_->decoded.EndFrame();
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     const float area = std::max(1.0F, impl_->pixelScale * impl_->pixelScale);
     const auto budget = static_cast<std::size_t>(CACHE_BYTES_AT_DESIGN_SIZE * area);

@@ -5,6 +5,8 @@
 #include "platform/render/TextLayout.h"
 #include "platform/render/Transform.h"
 
+#include <functional>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -58,6 +60,9 @@ public:
     /// prepared and not drawn.
     void PrepareText(Vec2 origin, const TextLayout& text, Color outline);
     void DrawText(Vec2 origin, const TextLayout& text, Color outline);
+    /// Runs the drawing of a picture without drawing anything, to learn which of its pictures
+    /// still have to be decoded, and starts decoding them all at once.
+    void Foresee(const std::function<void()>& draw);
     void End();
 
     /// Drops every texture, as needed after the graphics device was lost.

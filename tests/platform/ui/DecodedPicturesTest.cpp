@@ -1,4 +1,5 @@
 #include "platform/render/DecodedPictures.h"
+#include "platform/render/Painter.h"
 #include "support/stage/StageTest.h"
 
 namespace {
@@ -126,6 +127,91 @@ TEST_F(DecodedPicturesTest, ATakenPictureIsResizedNoLongerKeptAndPreparedAtThatS
     EXPECT_TRUE(SamePixels(pictures.Take(coin, width / 2, height / 2),
                            Surface::Decode(coin.Bytes()).Resized(width / 2, height / 2)));
     EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
+}
+
+TEST_F(DecodedPicturesTest, AFramesPicturesStartTogetherWithinTheBudget) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const Sprite gem = Sprite::Load("test/gem");
+    const Sprite hero = Sprite::Load("test/hero");
+    const std::size_t one = BytesOf(coin);
+    DecodedPictures pictures(2 * one, 2);
+    pictures.PrepareFrame({coin, gem, hero});
+    EXPECT_TRUE(pictures.Holds(coin));
+    EXPECT_TRUE(pictures.Holds(gem));
+    EXPECT_FALSE(pictures.Holds(hero));
+    EXPECT_EQ(pictures.Bytes(), 2 * one);
+
+    // Taking the first makes room for the last, which the frame needs more than to keep the first.
+    EXPECT_TRUE(SamePixels(pictures.Get(coin), Surface::Decode(coin.Bytes())));
+    EXPECT_TRUE(pictures.Holds(hero));
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_EQ(pictures.Bytes(), 2 * one);
+    EXPECT_TRUE(SamePixels(pictures.Get(gem), Surface::Decode(gem.Bytes())));
+    EXPECT_TRUE(SamePixels(pictures.Get(hero), Surface::Decode(hero.Bytes())));
+    EXPECT_LE(pictures.Bytes(), 2 * one);
+    pictures.EndFrame();
+}
+
+TEST_F(DecodedPicturesTest, AFramesHeldPicturesStayUntilItTakesThem) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const Sprite gem = Sprite::Load("test/gem");
+    const Sprite hero = Sprite::Load("test/hero");
+    const std::size_t one = BytesOf(coin);
+    DecodedPictures pictures(2 * one, 1);
+    pictures.Get(gem);
+    pictures.Get(coin);
+
+    // The gem is the longest unused, but the frame needs it.
+    pictures.PrepareFrame({gem, hero});
+    EXPECT_TRUE(pictures.Holds(gem));
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_TRUE(pictures.Holds(hero));
+
+    // Nor does a picture prepared meanwhile push it out.
+    pictures.Prepare(coin);
+    EXPECT_FALSE(pictures.Holds(coin));
+    EXPECT_TRUE(pictures.Holds(gem));
+
+    pictures.EndFrame();
+    pictures.Prepare(coin);
+    EXPECT_TRUE(pictures.Holds(coin));
+    EXPECT_EQ(pictures.Bytes(), 2 * one);
+}
+
+/// What a software picture shows once these sprites are drawn on it, half faded, each in a
+/// place of its own; foreseen or not.
+Surface Drawn(const std::vector<Sprite>& sprites, bool foreseen) {
+    constexpr int SIDE = 64;
+    Surface picture(SIDE * static_cast<int>(sprites.size()), 2 * SIDE);
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(picture.Get()));
+    Painter painter(renderer.get(), picture.Get());
+    painter.Begin({}, 1);
+    const auto draw = [&] {
+        for (std::size_t at = 0; at < sprites.size(); ++at) {
+            const auto x = static_cast<float>(SIDE * at);
+            painter.SetState({.clip = {0, 0, static_cast<float>(picture.Width()), 2 * SIDE},
+                              .tint = Color::Hex(0xFFFFFF, 160)});
+            painter.DrawSprite({x, 0, SIDE, SIDE}, sprites[at]);
+            painter.DrawTile({x, SIDE, SIDE / 2, SIDE / 2}, sprites[at]);
+        }
+    };
+    if (foreseen) {
+        painter.Foresee(draw);
+    }
+    draw();
+    painter.End();
+    SDL_RenderFlush(renderer.get());
+    return picture;
+}
+
+TEST_F(DecodedPicturesTest, AFrameOfPicturesNobodyPreparedDrawsAsOneDecodedAtATime) {
+    std::vector<Sprite> sprites;
+    for (const char* name : {"coin", "gem", "hero", "ogre", "castle", "potion", "anvil"}) {
+        sprites.push_back(Sprite::Load(fmt::format("test/{}", name)));
+        ASSERT_TRUE(sprites.back()) << name;
+    }
+    // Half faded, a picture drawn twice or not at all would show.
+    EXPECT_TRUE(SamePixels(Drawn(sprites, true), Drawn(sprites, false)));
 }
 
 } // namespace
