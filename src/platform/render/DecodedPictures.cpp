@@ -74,7 +74,7 @@ void DecodedPictures::Prepare(const Sprite& sprite) {
     if (workers_.empty() || !sprite || BytesOf(sprite) > budgetBytes_ || Holds(sprite)) {
         return;
     }
-    const std::shared_ptr<Job> job = JobFor(sprite);
+    const std::shared_ptr<Job> job = JobFor(sprite, {});
     if (!job) {
         return;
     }
@@ -88,21 +88,21 @@ void DecodedPictures::Prepare(const Sprite& sprite) {
     wake_.notify_one();
 }
 
-void DecodedPictures::PrepareFrame(const std::vector<Sprite>& needed) {
+void DecodedPictures::PrepareFrame(const std::vector<Needed>& needed) {
     if (workers_.empty()) {
         return;
     }
     std::deque<std::pair<std::size_t, std::shared_ptr<Job>>> jobs;
-    for (const Sprite& sprite : needed) {
+    for (const auto& [sprite, width, height] : needed) {
         if (sprite && BytesOf(sprite) <= budgetBytes_ && !Holds(sprite)) {
-            if (std::shared_ptr<Job> job = JobFor(sprite)) {
+            if (std::shared_ptr<Job> job = JobFor(sprite, {width, height})) {
                 jobs.emplace_back(sprite.Id(), std::move(job));
             }
         }
     }
     const std::scoped_lock lock(mutex_);
-    for (const Sprite& sprite : needed) {
-        frame_.insert(sprite.Id());
+    for (const Needed& picture : needed) {
+        frame_.insert(picture.sprite.Id());
     }
     waiting_ = std::move(jobs);
     StartWaiting();
@@ -114,10 +114,11 @@ void DecodedPictures::EndFrame() {
     waiting_.clear();
 }
 
-std::shared_ptr<DecodedPictures::Job> DecodedPictures::JobFor(const Sprite& sprite) {
+std::shared_ptr<DecodedPictures::Job> DecodedPictures::JobFor(const Sprite& sprite, Size size) {
     auto job = std::make_shared<Job>();
     job->bytes = BytesOf(sprite);
-    {
+    job->size = size;
+    if (size.width <= 0) {
         const std::scoped_lock lock(mutex_);
         if (const auto taken = taken_.find(sprite.Id()); taken != taken_.end()) {
             job->size = taken->second;

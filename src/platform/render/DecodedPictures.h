@@ -39,11 +39,17 @@ public:
     /// fit. Room is made as for a decoded picture, and then by dropping the longest prepared that
     /// no worker is busy with.
     void Prepare(const Sprite& sprite);
+    struct Needed {
+        Sprite sprite;
+        /// Where it will be taken: the size it is drawn at, to which its worker resizes it.
+        int width = 0;
+        int height = 0;
+    };
     /// Starts decoding together what the picture about to be drawn needs and nobody holds, so
     /// that it waits for the slowest of them rather than for each in turn. They get room as the
     /// pictures being drawn do; those that do not fit yet start as the picture takes the ones
     /// before them. Until EndFrame, the needed pictures that are held stay until they are taken.
-    void PrepareFrame(const std::vector<Sprite>& needed);
+    void PrepareFrame(const std::vector<Needed>& needed);
     void EndFrame();
     /// A copy of the sprite's pixels: kept, prepared (waiting for the worker if need be), or
     /// decoded now. Throws as Surface::Decode.
@@ -78,8 +84,9 @@ private:
         std::exception_ptr error;
     };
 
-    /// Reads the sprite for a worker; null when it cannot be read.
-    std::shared_ptr<Job> JobFor(const Sprite& sprite);
+    /// Reads the sprite for a worker, to resize it to a size given or last taken at; null when it
+    /// cannot be read.
+    std::shared_ptr<Job> JobFor(const Sprite& sprite, Size size);
     /// Under the lock, with room made for it.
     void Start(std::size_t id, std::shared_ptr<Job> job);
     void Work();

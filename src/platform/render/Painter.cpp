@@ -81,7 +81,7 @@ struct Painter::Impl {
     /// Whether textures land pixel for pixel.
     bool atRest = true;
     /// While the picture is foreseen: the pictures it lacks textures for.
-    std::optional<std::vector<Sprite>> foreseen;
+    std::optional<std::vector<DecodedPictures::Needed>> foreseen;
 
     float Density() const { return state.restScale * pixelScale; }
     Color Shade(Color color) const { return state.grayed ? color.Grayed() : color; }
@@ -220,8 +220,11 @@ struct Painter::Impl {
             return false;
         }
         if (!cache.Holds(SpriteKey(sprite, width, height)) &&
-            std::ranges::find(*foreseen, sprite) == foreseen->end()) {
-            foreseen->push_back(sprite);
+            std::ranges::find(*foreseen, sprite, &DecodedPictures::Needed::sprite) ==
+                foreseen->end()) {
+            foreseen->push_back(KeepsDecoded(sprite, width, height)
+                                    ? DecodedPictures::Needed{sprite}
+                                    : DecodedPictures::Needed{sprite, width, height});
         }
         return true;
     }

@@ -135,7 +135,7 @@ TEST_F(DecodedPicturesTest, AFramesPicturesStartTogetherWithinTheBudget) {
     const Sprite hero = Sprite::Load("test/hero");
     const std::size_t one = BytesOf(coin);
     DecodedPictures pictures(2 * one, 2);
-    pictures.PrepareFrame({coin, gem, hero});
+    pictures.PrepareFrame({{coin}, {gem}, {hero}});
     EXPECT_TRUE(pictures.Holds(coin));
     EXPECT_TRUE(pictures.Holds(gem));
     EXPECT_FALSE(pictures.Holds(hero));
@@ -162,7 +162,7 @@ TEST_F(DecodedPicturesTest, AFramesHeldPicturesStayUntilItTakesThem) {
     pictures.Get(coin);
 
     // The gem is the longest unused, but the frame needs it.
-    pictures.PrepareFrame({gem, hero});
+    pictures.PrepareFrame({{gem}, {hero}});
     EXPECT_TRUE(pictures.Holds(gem));
     EXPECT_FALSE(pictures.Holds(coin));
     EXPECT_TRUE(pictures.Holds(hero));
@@ -178,8 +178,8 @@ TEST_F(DecodedPicturesTest, AFramesHeldPicturesStayUntilItTakesThem) {
     EXPECT_EQ(pictures.Bytes(), 2 * one);
 }
 
-/// What a software picture shows once these sprites are drawn on it, half faded, each in a
-/// place of its own; foreseen or not.
+/// What a software picture shows once these sprites are drawn on it, half faded: the first
+/// over all of it, the others each in a place of their own; foreseen or not.
 Surface Drawn(const std::vector<Sprite>& sprites, bool foreseen) {
     constexpr int SIDE = 64;
     Surface picture(SIDE * static_cast<int>(sprites.size()), 2 * SIDE);
@@ -187,7 +187,10 @@ Surface Drawn(const std::vector<Sprite>& sprites, bool foreseen) {
     Painter painter(renderer.get(), picture.Get());
     painter.Begin({}, 1);
     const auto draw = [&] {
-        for (std::size_t at = 0; at < sprites.size(); ++at) {
+        const Rect whole{0, 0, static_cast<float>(picture.Width()), 2 * SIDE};
+        painter.SetState({.clip = whole});
+        painter.DrawSprite(whole, sprites.front());
+        for (std::size_t at = 1; at < sprites.size(); ++at) {
             const auto x = static_cast<float>(SIDE * at);
             painter.SetState({.clip = {0, 0, static_cast<float>(picture.Width()), 2 * SIDE},
                               .tint = Color::Hex(0xFFFFFF, 160)});
@@ -205,10 +208,13 @@ Surface Drawn(const std::vector<Sprite>& sprites, bool foreseen) {
 }
 
 TEST_F(DecodedPicturesTest, AFrameOfPicturesNobodyPreparedDrawsAsOneDecodedAtATime) {
-    std::vector<Sprite> sprites;
+    // A large picture drawn smaller than stored is resized by its worker; icons are not.
+    std::vector<Sprite> sprites{Sprite::Load("ui://City/city_hill")};
     for (const char* name : {"coin", "gem", "hero", "ogre", "castle", "potion", "anvil"}) {
         sprites.push_back(Sprite::Load(fmt::format("test/{}", name)));
-        ASSERT_TRUE(sprites.back()) << name;
+    }
+    for (const Sprite& sprite : sprites) {
+        ASSERT_TRUE(sprite);
     }
     // Half faded, a picture drawn twice or not at all would show.
     EXPECT_TRUE(SamePixels(Drawn(sprites, true), Drawn(sprites, false)));
