@@ -379,6 +379,9 @@ void Painter::Begin(Vec2 origin, float pixelScale) {
 
 void Painter::SetState(const PaintState& state) {
     impl_->state = state;
+    if (impl_->foreseen) {
+        return;
+    }
     const auto rests = [&](float scale) {
         return std::abs(std::abs(scale) - state.restScale) < state.restScale * 1e-3F;
     };
