@@ -147,7 +147,7 @@ void DisplayList::Draw(Painter& painter) const {
                     item.node->PrepareDraw(painter);
                     item.node->Draw(painter);
                 } catch (const std::exception&) {
-                    // Draw reports it.
+                    // Harmless: drawing it for real reports it.
                 }
             }
         }

@@ -73,46 +73,62 @@ float Advance(char32_t character) {
     if (const auto known = advances.find(character); known != advances.end()) {
         return known->second;
     }
-    int advance = 0;
-    TTF_GlyphMetrics32(MainFace().Prepared(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr,
-                       nullptr, &advance);
+    const int advance = MainFace().AdvanceAt(character, MEASURING_SIZE);
     return advances[character] = static_cast<float>(advance) / MEASURING_SIZE;
 }
 
-Face::Face(std::string path) : path_(std::move(path)) {}
+struct Face::Open {
+    TTF_Font* font = nullptr;
+    int size = 0;
 
-Face::~Face() {
-    if (font_ != nullptr) {
-        const std::scoped_lock lock(Opening());
-        TTF_CloseFont(font_);
+    Open() = default;
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    ~Open() {
+        if (font != nullptr) {
+            const std::scoped_lock lock(Opening());
+            TTF_CloseFont(font);
+        }
     }
-}
+};
 
-TTF_Font* Face::Prepared(int pixelSize, int outline) {
-    if (font_ == nullptr) {
+Face::Face(std::string path) : path_(std::move(path)), open_(std::make_unique<Open>()) {}
+
+Face::~Face() = default;
+
+Face::Open& Face::Prepared(int pixelSize, int outline) {
+    Open& open = *open_;
+    if (open.font == nullptr) {
         const std::scoped_lock lock(Opening());
         if (TTF_WasInit() == 0) {
             TTF_Init();
         }
-        font_ = TTF_OpenFont(path_.c_str(), pixelSize);
-        if (font_ == nullptr) {
+        open.font = TTF_OpenFont(path_.c_str(), pixelSize);
+        if (open.font == nullptr) {
             Fail("cannot open the font: {}", TTF_GetError());
         }
-        TTF_SetFontHinting(font_, TTF_HINTING_NONE);
-        size_ = pixelSize;
+        TTF_SetFontHinting(open.font, TTF_HINTING_NONE);
+        open.size = pixelSize;
     }
-    if (TTF_GetFontOutline(font_) != outline) {
-        TTF_SetFontOutline(font_, outline);
+    if (TTF_GetFontOutline(open.font) != outline) {
+        TTF_SetFontOutline(open.font, outline);
     }
-    if (size_ != pixelSize) {
-        TTF_SetFontSize(font_, pixelSize);
-        size_ = pixelSize;
+    if (open.size != pixelSize) {
+        TTF_SetFontSize(open.font, pixelSize);
+        open.size = pixelSize;
     }
-    return font_;
+    return open;
+}
+
+int Face::AdvanceAt(char32_t character, int pixelSize) {
+    int advance = 0;
+    TTF_GlyphMetrics32(Prepared(pixelSize, 0).font, character, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
+    return advance;
 }
 
 std::optional<Glyph> Face::Render(const GlyphLook& look) {
-    TTF_Font* prepared = Prepared(look.pixelSize, look.outline);
+    TTF_Font* prepared = Prepared(look.pixelSize, look.outline).font;
     const SDL_Color color{look.color.r, look.color.g, look.color.b, look.color.a};
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(prepared, look.character, color);
     if (rendered == nullptr) {

@@ -3,10 +3,9 @@
 #include "platform/base/Color.h"
 #include "platform/render/Surface.h"
 
+#include <memory>
 #include <optional>
 #include <string>
-
-struct _TTF_Font;
 
 /// The one typeface.
 namespace Font {
@@ -51,13 +50,17 @@ public:
     const std::string& Path() const { return path_; }
     /// None for a blank.
     std::optional<Glyph> Render(const GlyphLook& look);
-    /// Set up as asked. Each change empties the library's glyph cache, so only changes are made.
-    _TTF_Font* Prepared(int pixelSize, int outline);
+    /// How far a character moves the pen at a size, in pixels.
+    int AdvanceAt(char32_t character, int pixelSize);
 
 private:
+    /// The library's font object, set up for one size and outline at a time.
+    struct Open;
+    /// Set up as asked. Each change empties the library's glyph cache, so only changes are made.
+    Open& Prepared(int pixelSize, int outline);
+
     std::string path_;
-    _TTF_Font* font_ = nullptr;
-    int size_ = 0;
+    std::unique_ptr<Open> open_;
 };
 
 /// On the main thread's face.

@@ -493,7 +493,7 @@ void Painter::Foresee(const std::function<void()>& draw) {
     try {
         draw();
     } catch (...) {
-        // Drawing it for real reports what went wrong.
+        // Harmless: drawing it for real reports what went wrong.
     }
     impl_->decoded.PrepareFrame(*std::exchange(impl_->foreseen, std::nullopt));
 }

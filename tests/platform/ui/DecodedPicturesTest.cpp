@@ -195,7 +195,7 @@ Surface Drawn(const std::vector<Sprite>& sprites, bool foreseen) {
             painter.SetState({.clip = {0, 0, static_cast<float>(picture.Width()), 2 * SIDE},
                               .tint = Color::Hex(0xFFFFFF, 160)});
             painter.DrawSprite({x, 0, SIDE, SIDE}, sprites[at]);
-            painter.DrawTile({x, SIDE, SIDE / 2, SIDE / 2}, sprites[at]);
+            painter.DrawTile({x, SIDE, SIDE / 2.0F, SIDE / 2.0F}, sprites[at]);
         }
     };
     if (foreseen) {
