@@ -113,8 +113,10 @@ int Nearest(int length, int toLength, int at) {
 
 } // namespace
 
-// Eight pixels at a time where the processor can, four elsewhere.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+// Eight pixels at a time where the processor can, four elsewhere. Not under ThreadSanitizer, which
+// instruments the function that picks a clone, and the loader calls that before the sanitizer is
+// set up.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define BLEND_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define BLEND_CLONES
