@@ -322,6 +322,10 @@ void Settle() {
     Renames().Settle();
 }
 
+void Settle(const std::string& path) {
+    Renames().WaitFor(path, Reach::File);
+}
+
 bool StaysInside(std::string_view relativePath) {
     if (relativePath.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
         return false;

@@ -37,6 +37,8 @@ DateTime ModifiedTime(const std::string& path);
 /// Waits until every written file is in its place, as anyone outside the program sees it. A
 /// rename that failed and that no operation has claimed yet is logged.
 void Settle();
+/// Waits until the file is in its place: for a path handed to a reader of another library.
+void Settle(const std::string& path);
 
 /// Whether a path from outside is relative and cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);

@@ -72,7 +72,10 @@ std::string FilePath(std::string_view address) {
     if (!package) {
         throw PackageError("the package has no file \"" + location + "\"");
     }
-    return package->Find(location).value();
+    std::string path = package->Find(location).value();
+    // The caller may open it with a reader of its own, which knows nothing of pending renames.
+    Files::Settle(path);
+    return path;
 }
 
 std::string Read(std::string_view address) {

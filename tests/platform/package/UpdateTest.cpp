@@ -32,7 +32,15 @@ protected:
         while (!server.is_running()) {
             std::this_thread::yield();
         }
+        // The host reads the files it offers with a reader of its own.
+        Files::Settle();
         Start(builtIn);
+    }
+
+    /// Changes a file the host offers.
+    void Offer(const std::string& path, std::string_view bytes) {
+        Files::Write(path, bytes);
+        Files::Settle(path);
     }
 
     ~PackageUpdate() override {
@@ -112,7 +120,7 @@ TEST_F(PackageUpdate, FetchesOnlyWhatChangedAndKeepsItAcrossStarts) {
 }
 
 TEST_F(PackageUpdate, ACorruptDownloadIsRetriedThreeTimesAndNeverUsed) {
-    Files::Write(offered / "Res/changed", "wrong");
+    Offer(offered / "Res/changed", "wrong");
     ASSERT_EQ(UpdateTo("v2"), "");
     EXPECT_FALSE(Download());
     EXPECT_EQ(requestsForChanged, 4);
@@ -120,14 +128,14 @@ TEST_F(PackageUpdate, ACorruptDownloadIsRetriedThreeTimesAndNeverUsed) {
     EXPECT_EQ(package.Version(), "v1");
     EXPECT_EQ(Read("Res/changed"), "old");
 
-    Files::Write(offered / "Res/changed", "newer");
+    Offer(offered / "Res/changed", "newer");
     EXPECT_TRUE(Download());
     EXPECT_EQ(Read("Res/changed"), "newer");
 }
 
 TEST_F(PackageUpdate, AManifestThatCannotBeHadChangesNothing) {
     EXPECT_THAT(UpdateTo("v3"), HasSubstr("offers version v2"));
-    Files::Write(offered / "manifest.json", "{");
+    Offer(offered / "manifest.json", "{");
     EXPECT_THAT(UpdateTo("v2"), HasSubstr("bad package manifest"));
     Files::Remove(offered / "manifest.json");
     EXPECT_THAT(UpdateTo("v2"), HasSubstr("404"));
