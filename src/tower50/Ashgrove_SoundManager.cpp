@@ -2,6 +2,11 @@
 
 #include <utility>
 
+void Ashgrove_SoundManager::Start() {
+    SoundManager::Start();
+    Audio::PrepareSound(attack);
+}
+
 const char* Ashgrove_SoundManager::MusicOf(int floorNum) {
     constexpr std::pair<int, const char*> BANDS[] = {{10, BGM_1_10},  {20, BGM_11_20},
                                                      {30, BGM_21_30}, {40, BGM_31_40},

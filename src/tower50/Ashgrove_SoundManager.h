@@ -17,4 +17,9 @@ public:
     static constexpr const char* attack = "res/Audios/attack";
 
     static const char* MusicOf(int floorNum);
+
+protected:
+    /// Prepares its own effects beside the shared ones, so that the first blow is not decoded
+    /// as it is struck.
+    void Start() override;
 };
