@@ -101,18 +101,18 @@ struct Painter::Impl {
     }
 
     void Copy(const Entry& entry, const SDL_Rect& from, const SDL_Rect& to, bool opaque,
-              bool flipX = false) const {
+              bool flipX = false) {
         const float degrees = state.transform.degrees;
-        if (!entry.texture || (degrees == 0 && SDL_HasIntersection(&to, &clip) == SDL_FALSE)) {
+        if (entry.IsBlank() || (degrees == 0 && SDL_HasIntersection(&to, &clip) == SDL_FALSE)) {
             return;
         }
-        SDL_Texture* texture = entry.texture.get();
         const Color tint = state.tint;
         const bool covers = opaque && tint.a == 255 && degrees == 0;
         if (target.first != nullptr && degrees == 0 && !flipX &&
-            CopyItself(texture, from, to, covers)) {
+            CopyItself(entry, from, to, covers)) {
             return;
         }
+        SDL_Texture* texture = cache.TextureOf(entry);
         const bool smooth = !isSoftware && (from.w != to.w || from.h != to.h || degrees != 0);
         SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -134,15 +134,15 @@ struct Painter::Impl {
     /// Lays a column of the texture across `to`, as copies of the alike columns beside it would.
     /// Only where the painter copies itself, whose textures can always be read.
     void Spread(const Entry& entry, const SDL_Rect& column, const SDL_Rect& to, bool opaque) const {
-        if (entry.texture) {
-            CopyItself(entry.texture.get(), column, to, opaque && state.tint.a == 255, true);
+        if (!entry.IsBlank()) {
+            CopyItself(entry, column, to, opaque && state.tint.a == 255, true);
         }
     }
 
     /// Copies pixel for pixel what the renderer would, only faster. False where it cannot: the
-    /// texture's pixels cannot be read, or a stretched copy is cut by the clip. A spread copy
+    /// entry's pixels cannot be read, or a stretched copy is cut by the clip. A spread copy
     /// takes only the first column of `from`, for all columns of `to`.
-    bool CopyItself(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, bool covers,
+    bool CopyItself(const Entry& entry, const SDL_Rect& from, const SDL_Rect& to, bool covers,
                     bool spread = false) const {
         SDL_Rect inside{};
         SDL_Rect shown{};
@@ -158,9 +158,11 @@ struct Painter::Impl {
         if (stretched && !crossesEdge && SDL_RectEquals(&to, &shown) == SDL_FALSE) {
             return false;
         }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        void* pixels = entry.pixels ? entry.pixels->Get()->pixels : nullptr;
+        int pitch = entry.pixels ? entry.pixels->Get()->pitch : 0;
+        // An entry made before the painter copied itself has only its texture.
+        SDL_Texture* locked = entry.pixels ? nullptr : entry.texture.get();
+        if (locked != nullptr && SDL_LockTexture(locked, nullptr, &pixels, &pitch) != 0) {
             return false;
         }
         // What the renderer was given before must land first.
@@ -193,11 +195,13 @@ struct Painter::Impl {
                 {source.Row(from.y + shown.y - to.y) + from.x + shown.x - to.x, source.stride},
                 onto, shown.w, shown.h, state.tint, mix);
         }
-        SDL_UnlockTexture(texture);
+        if (locked != nullptr) {
+            SDL_UnlockTexture(locked);
+        }
         return true;
     }
 
-    void CopyWhole(const Entry& entry, const SDL_Rect& to, bool flipX = false) const {
+    void CopyWhole(const Entry& entry, const SDL_Rect& to, bool flipX = false) {
         Copy(entry, {0, 0, entry.width, entry.height}, to, entry.opaque, flipX);
     }
 
@@ -239,7 +243,7 @@ struct Painter::Impl {
             if (state.grayed) {
                 surface.MakeGray();
             }
-            cache.Upload(entry, surface);
+            cache.Upload(entry, std::move(surface));
             entry.picture = sprite.Watched();
         });
     }
@@ -254,7 +258,7 @@ struct Painter::Impl {
     }
 
     /// Fills the room between a box's ends from the middle of its texture.
-    void CopyBoxMiddle(const Entry& entry, const BoxStyle& style, const SDL_Rect& to) const {
+    void CopyBoxMiddle(const Entry& entry, const BoxStyle& style, const SDL_Rect& to) {
         const int end = BoxRaster::EndWidth(style);
         const bool solid = style.top.a == 255 && style.bottom.a == 255;
         const int margin = BoxRaster::Margin(style);
@@ -322,7 +326,7 @@ struct Painter::Impl {
             if (std::optional<Font::Glyph> rendered = glyphs.Take(look)) {
                 made.left = rendered->left;
                 made.top = rendered->top;
-                cache.Upload(made, rendered->surface);
+                cache.Upload(made, std::move(rendered->surface));
             }
         });
         const Vec2 corner = at + Cell{entry.left, entry.top}.ToVec2() / Density();
@@ -363,6 +367,7 @@ void Painter::SetPicture(SDL_Surface* picture) {
         impl_->target = {};
         impl_->targetBounds = {};
     }
+    impl_->cache.KeepPixels(impl_->target.first != nullptr);
 }
 
 Painter::~Painter() = default;

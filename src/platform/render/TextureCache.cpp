@@ -10,9 +10,14 @@
 
 namespace {
 
+std::size_t CopyBytesOf(const TextureCache::Entry& entry) {
+    return std::size_t{4} * entry.width * entry.height;
+}
+
 std::size_t BytesOf(const TextureCache::Entry& entry) {
     constexpr std::size_t BOOKKEEPING = 600;
-    return entry.texture ? std::size_t{4} * entry.width * entry.height + BOOKKEEPING : 0;
+    const std::size_t copies = std::size_t{entry.pixels.has_value()} + (entry.texture ? 1 : 0);
+    return copies > 0 ? copies * CopyBytesOf(entry) + BOOKKEEPING : 0;
 }
 
 } // namespace
@@ -32,24 +37,42 @@ std::size_t TextureCache::Hash::operator()(const Key& key) const {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(key.data()), sizeof(key)});
 }
 
-void TextureCache::Upload(Entry& entry, const Surface& surface) {
+void TextureCache::Upload(Entry& entry, Surface surface) {
     entry.width = surface.Width();
     entry.height = surface.Height();
     entry.opaque = surface.IsOpaque();
+    if (keepsPixels_) {
+        entry.pixels.emplace(std::move(surface));
+    } else {
+        entry.texture = MakeTexture(surface);
+    }
+    bytes_ += BytesOf(entry);
+    asideBytes_ += entry.aside ? BytesOf(entry) : 0;
+}
+
+SDL_Texture* TextureCache::TextureOf(const Entry& entry) {
+    if (!entry.texture && entry.pixels) {
+        entry.texture = MakeTexture(*entry.pixels);
+        bytes_ += CopyBytesOf(entry);
+        asideBytes_ += entry.aside ? CopyBytesOf(entry) : 0;
+    }
+    return entry.texture.get();
+}
+
+SdlPointer<SDL_Texture> TextureCache::MakeTexture(const Surface& surface) const {
     // The painter reads a software texture's pixels back for copies of its own, which only a
     // streaming texture allows; in software that costs nothing more.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     const int access = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? SDL_TEXTUREACCESS_STREAMING
                                                                  : SDL_TEXTUREACCESS_STATIC;
-    entry.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, entry.width, entry.height));
-    if (!entry.texture) {
-        Fail("no texture of {} x {}: {}", entry.width, entry.height, SDL_GetError());
+    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access,
+                                                      surface.Width(), surface.Height()));
+    if (!texture) {
+        Fail("no texture of {} x {}: {}", surface.Width(), surface.Height(), SDL_GetError());
     }
-    SDL_UpdateTexture(entry.texture.get(), nullptr, surface.Get()->pixels, surface.Get()->pitch);
-    bytes_ += BytesOf(entry);
-    asideBytes_ += entry.aside ? BytesOf(entry) : 0;
+    SDL_UpdateTexture(texture.get(), nullptr, surface.Get()->pixels, surface.Get()->pitch);
+    return texture;
 }
 
 std::vector<Sprite> TextureCache::EndPicture(std::size_t budgetBytes,

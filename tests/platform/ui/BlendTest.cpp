@@ -194,6 +194,28 @@ TEST_F(PainterCopyTest, DrawsWhatTheRendererDrew) {
     }
 }
 
+// The renderer needs a texture for these, which a painter that copies itself makes only now, of
+// the pixels it kept; a copy of its own afterwards still reads the same pixels.
+TEST_F(PainterCopyTest, TurnsAndMirrorsPicturesAsTheRendererDid) {
+    const Sprite sprite = SpriteOf(9, false);
+    const struct {
+        float degrees;
+        bool flipX;
+    } cases[] = {{90, false}, {33, false}, {0, true}};
+    for (const auto& [degrees, flipX] : cases) {
+        SCOPED_TRACE(testing::Message() << degrees << (flipX ? " mirrored" : ""));
+        const PaintState state{.transform = {.origin = Vec2{SIDE, SIDE} / 2, .degrees = degrees},
+                               .clip = {0, 0, SIDE, SIDE}};
+        const auto paint = [&](Painter& painter) {
+            painter.DrawSprite({-16, -16, 32, 32}, sprite, {.flipX = flipX});
+            painter.SetState({.transform = {.origin = Vec2{SIDE, SIDE} / 2}, .clip = state.clip});
+            painter.DrawSprite({0, 0, 32, 32}, sprite);
+        };
+        EXPECT_EQ(CountWrong(Draw(ground_, state, true, paint), Draw(ground_, state, false, paint)),
+                  0);
+    }
+}
+
 // A wide box lays each row of its middle across in one colour, stretched too while it swells;
 // the renderer was given strips.
 TEST_F(PainterCopyTest, DrawsWideBoxesAsTheRendererDrew) {

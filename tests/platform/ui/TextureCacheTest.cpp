@@ -44,6 +44,8 @@ private:
     SdlPointer<SDL_Surface> target_;
     SdlPointer<SDL_Renderer> renderer_;
     double now_ = 0;
+
+protected:
     TextureCache cache_;
 };
 
@@ -137,6 +139,43 @@ TEST_F(TextureCacheTest, WhatIsKeptAsideHasABudgetOfItsOwn) {
     Use(4, 0.01, {}, true);
     EXPECT_EQ(EndPicture(BUDGET, 0), std::vector{town});
     EXPECT_FALSE(Holds(TOWN));
+}
+
+// Where the painter copies pixels itself, an entry is its pixels alone until the renderer needs a
+// texture of them, which then counts as well, and goes with the entry.
+TEST_F(TextureCacheTest, KeepsPixelsAndMakesATextureOfThemOnlyWhenAsked) {
+    constexpr std::size_t AMPLE = 10 * TEXTURE_BYTES;
+    cache_.KeepPixels(true);
+    Surface pixels(SIDE, SIDE);
+    pixels.Row(3)[5] = 0x80FF4020;
+    const TextureCache::Entry& entry = cache_.Get(
+        TextureCache::Key{1}, [&](auto& made) { cache_.Upload(made, std::move(pixels)); });
+    ASSERT_TRUE(entry.pixels);
+    EXPECT_FALSE(entry.texture);
+    EXPECT_EQ(entry.pixels->Row(3)[5], 0x80FF4020);
+    EXPECT_EQ(Bytes(), TEXTURE_BYTES);
+
+    SDL_Texture* texture = cache_.TextureOf(entry);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache_.TextureOf(entry), texture);
+    EXPECT_EQ(Bytes(), TEXTURE_BYTES + 4 * SIDE * SIDE);
+    void* shown = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &shown, &pitch), 0);
+    EXPECT_EQ(static_cast<std::uint32_t*>(shown)[3 * pitch / 4 + 5], 0x80FF4020);
+    SDL_UnlockTexture(texture);
+    EndPicture(AMPLE);
+
+    // Unused and over the budget, both copies go.
+    Use(2);
+    EndPicture(TEXTURE_BYTES + 1);
+    EXPECT_FALSE(Holds(1));
+    EXPECT_EQ(Bytes(), TEXTURE_BYTES);
+
+    // A blank entry has nothing to make a texture of.
+    const TextureCache::Entry& blank = cache_.Get(TextureCache::Key{3}, [](auto&) {});
+    EXPECT_TRUE(blank.IsBlank());
+    EXPECT_EQ(cache_.TextureOf(blank), nullptr);
 }
 
 using SpriteWatchTest = StageTest;
