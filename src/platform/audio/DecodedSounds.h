@@ -1,14 +1,10 @@
 #pragma once
 
-#include <condition_variable>
+#include "platform/base/WorkerCache.h"
+
 #include <cstddef>
-#include <deque>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <unordered_map>
 
 struct Mix_Chunk;
 
@@ -23,9 +19,6 @@ struct Mix_Chunk;
 class DecodedSounds {
 public:
     explicit DecodedSounds(std::size_t budgetBytes);
-    ~DecodedSounds();
-    DecodedSounds(const DecodedSounds&) = delete;
-    DecodedSounds& operator=(const DecodedSounds&) = delete;
 
     /// Starts decoding the clip at that location on the worker, unless it is kept or prepared
     /// already, or missing.
@@ -42,46 +35,10 @@ public:
     void AwaitPrepared();
 
 private:
-    struct FreeChunk {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-    using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
-    struct Decoded {
-        Chunk chunk;
-        std::string error;
-    };
-    struct Job {
-        std::string path;
-        std::string location;
-        bool started = false;
-        bool done = false;
-        Decoded decoded;
-    };
-    struct Kept {
-        Chunk chunk;
-        std::list<std::string>::iterator use;
-    };
+    struct Clip;
+    using Clips = WorkerCache<std::string, std::shared_ptr<Clip>>;
+    static std::shared_ptr<Clip> Decode(const std::string& path);
 
-    static Decoded Decode(const std::string& path);
-    void Work();
-    /// Under the lock, on the caller's thread: moves what the worker has finished among the kept,
-    /// and drops the longest unused while they take more than the budget.
-    void Settle();
-    Mix_Chunk* Keep(const std::string& path, const std::string& location, Decoded decoded);
-    void MakeRoom();
-
-    std::size_t budgetBytes_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    bool stopping_ = false;
-    std::size_t bytes_ = 0;
     /// By file and not by location: an update that changes a clip gives it another file.
-    std::unordered_map<std::string, Kept> kept_;
-    /// Files, the most recently used first.
-    std::list<std::string> uses_;
-    std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;
-    /// Files, in the order they were prepared.
-    std::deque<std::string> queue_;
-    std::jthread worker_;
+    Clips clips_;
 };

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "platform/base/WorkerCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Surface.h"
 
-#include <condition_variable>
 #include <deque>
-#include <exception>
-#include <list>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 /// Pictures decoded at their own size, the longest unused going first once they take more than a
@@ -22,14 +16,12 @@
 /// A picture can also be prepared as soon as a node is given it: workers decode it while the
 /// frame that shows it is still being built, and many in parallel, so that a new window waits only
 /// for the slowest of its pictures. Get waits for a decode under way, so what is drawn never
-/// depends on how fast the workers were.
+/// depends on how fast the workers were. The pictures are asked for on one thread.
 class DecodedPictures {
 public:
     /// With no workers, Prepare does nothing.
     explicit DecodedPictures(std::size_t budgetBytes, int workers = 0);
     ~DecodedPictures();
-    DecodedPictures(const DecodedPictures&) = delete;
-    DecodedPictures& operator=(const DecodedPictures&) = delete;
 
     /// Prepares the sprite in the pictures that are drawn on screen, when there are any: those of
     /// the last made with workers.
@@ -65,65 +57,29 @@ public:
     void Clear();
 
 private:
-    struct Kept {
-        Surface surface;
-        std::list<std::size_t>::iterator use;
-    };
+    using Cache = WorkerCache<std::size_t, Surface>;
     struct Size {
         int width = 0;
         int height = 0;
     };
-    struct Job {
-        std::string encoded;
-        /// To resize to once decoded; zero for the stored size.
-        Size size;
+    /// A decode for a worker, to start once there is room for it.
+    struct Order {
+        std::size_t id = 0;
+        Cache::Make decode;
         std::size_t bytes = 0;
-        bool started = false;
-        bool done = false;
-        std::optional<Surface> decoded;
-        std::exception_ptr error;
     };
 
-    /// Reads the sprite for a worker, to resize it to a size given or last taken at; null when it
+    /// Reads the sprite for a worker, to resize it to a size given or last taken at; none when it
     /// cannot be read.
-    std::shared_ptr<Job> JobFor(const Sprite& sprite, Size size);
-    /// Under the lock, with room made for it.
-    void Start(std::size_t id, std::shared_ptr<Job> job);
-    void Work();
-    /// Decodes a job that no thread has begun. Called under the lock, which it releases meanwhile.
-    void Run(std::unique_lock<std::mutex>& lock, Job& job);
-    /// Under the lock: the first not begun of the pictures the frame being drawn needs.
-    std::shared_ptr<Job> FrameJob() const;
-    /// Under the lock: that, or else the oldest prepared not begun.
-    std::shared_ptr<Job> NextJob() const;
-    /// Under the lock; false when even dropping everything that may go leaves too little room.
-    /// The pictures that the frame being drawn still needs do not go.
-    bool MakeRoom(std::size_t bytes);
-    /// Under the lock: hands the frame's waiting pictures to the workers while they fit.
+    std::optional<Order> OrderFor(const Sprite& sprite, Size size) const;
+    /// Hands the frame's waiting pictures to the workers while they fit.
     void StartWaiting();
-    void Forget(std::size_t id);
-    /// The pixels of a sprite that is not kept, from its worker or decoded now. Called under the
-    /// lock, which it releases while it waits or decodes.
-    Surface Decoded(std::unique_lock<std::mutex>& lock, const Sprite& sprite);
-    Surface Keep(std::size_t id, Surface decoded);
+    /// The sprite is being taken: it no longer waits for room.
+    void StopWaiting(const Sprite& sprite);
 
-    std::size_t budgetBytes_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    bool stopping_ = false;
-    std::size_t bytes_ = 0;
-    std::unordered_map<std::size_t, Kept> kept_;
-    /// Sprite ids, the most recently used first.
-    std::list<std::size_t> uses_;
-    std::unordered_map<std::size_t, std::shared_ptr<Job>> jobs_;
     /// The size each large picture was last taken at.
     std::unordered_map<std::size_t, Size> taken_;
-    /// Ids of the prepared pictures, in the order they were asked for.
-    std::deque<std::size_t> prepared_;
-    /// Of the pictures that the frame being drawn needs and has not taken yet.
-    std::unordered_set<std::size_t> frame_;
     /// The frame's pictures for which there was no room yet, read and in the order drawn.
-    std::deque<std::pair<std::size_t, std::shared_ptr<Job>>> waiting_;
-    std::vector<std::jthread> workers_;
+    std::deque<Order> waiting_;
+    Cache cache_;
 };
