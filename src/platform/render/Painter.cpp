@@ -4,6 +4,7 @@
 #include "platform/render/BoxRaster.h"
 #include "platform/render/DecodedPictures.h"
 #include "platform/render/Font.h"
+#include "platform/render/FrameResizes.h"
 #include "platform/render/GlyphWorkers.h"
 #include "platform/render/PngBands.h"
 #include "platform/render/TextureCache.h"
@@ -82,6 +83,15 @@ struct Painter::Impl {
     bool atRest = true;
     /// While the picture is foreseen: the pictures it lacks textures for.
     std::optional<std::vector<DecodedPictures::Needed>> foreseen;
+    /// Of those, the ones to be resized from their decoded pixels.
+    struct ToResize {
+        TextureCache::Key key;
+        Sprite sprite;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<ToResize> toResize;
+    FrameResizes resizes;
 
     float Density() const { return state.restScale * pixelScale; }
     Color Shade(Color color) const { return state.grayed ? color.Grayed() : color; }
@@ -223,7 +233,13 @@ struct Painter::Impl {
         if (!foreseen) {
             return false;
         }
-        if (!cache.Holds(SpriteKey(sprite, width, height)) &&
+        const TextureCache::Key key = SpriteKey(sprite, width, height);
+        const bool resized = sprite.Size() != Cell{width, height}.ToVec2();
+        if (resized && KeepsDecoded(sprite, width, height) && !cache.Holds(key) &&
+            std::ranges::find(toResize, key, &ToResize::key) == toResize.end()) {
+            toResize.push_back({key, sprite, width, height});
+        }
+        if (!cache.Holds(key) &&
             std::ranges::find(*foreseen, sprite, &DecodedPictures::Needed::sprite) ==
                 foreseen->end()) {
             foreseen->push_back(KeepsDecoded(sprite, width, height)
@@ -235,9 +251,11 @@ struct Painter::Impl {
 
     const Entry& SpriteTexture(const Sprite& sprite, int width, int height,
                                bool keptAside = false) {
-        return cache.Get(SpriteKey(sprite, width, height), [&](Entry& entry) {
+        const TextureCache::Key key = SpriteKey(sprite, width, height);
+        return cache.Get(key, [&](Entry& entry) {
             entry.aside = keptAside;
-            Surface surface = KeepsDecoded(sprite, width, height)
+            Surface surface = resizes.Has(key) ? resizes.Take(key)
+                              : KeepsDecoded(sprite, width, height)
                                   ? decoded.Get(sprite).Resized(width, height)
                                   : decoded.Take(sprite, width, height);
             if (state.grayed) {
@@ -501,9 +519,23 @@ void Painter::Foresee(const std::function<void()>& draw) {
         // Harmless: drawing it for real reports what went wrong.
     }
     impl_->decoded.PrepareFrame(*std::exchange(impl_->foreseen, std::nullopt));
+    // Each waits here for its decode, under way on a worker by now; one that found no room to be
+    // prepared is decoded and resized where it is drawn, as before.
+    std::vector<FrameResizes::Job> jobs;
+    for (const auto& [key, sprite, width, height] : std::exchange(impl_->toResize, {})) {
+        if (impl_->decoded.Holds(sprite)) {
+            try {
+                jobs.push_back({key, impl_->decoded.Get(sprite), width, height});
+            } catch (const std::exception&) {
+                // Drawing it reports it.
+            }
+        }
+    }
+    impl_->resizes.Start(std::move(jobs), PngBands::Threads());
 }
 
 void Painter::End() {
+    impl_->resizes.Finish();
     impl_->decoded.EndFrame();
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     const float area = std::max(1.0F, impl_->pixelScale * impl_->pixelScale);
@@ -518,6 +550,7 @@ void Painter::End() {
 }
 
 void Painter::ForgetTextures() {
+    impl_->resizes.Finish();
     impl_->cache.Clear();
     impl_->decoded.Clear();
 }
