@@ -18,7 +18,7 @@ public:
         int height = 0;
     };
 
-    /// Resizes the jobs on that many threads, each in the order given.
+    /// Shares the jobs among that many threads, each taking them in the order given.
     void Start(std::vector<Job> jobs, int threads);
     /// Whether a resize for that key was started and not taken yet.
     bool Has(const TextureCache::Key& key) const { return started_.contains(key); }

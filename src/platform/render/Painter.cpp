@@ -254,10 +254,14 @@ struct Painter::Impl {
         const TextureCache::Key key = SpriteKey(sprite, width, height);
         return cache.Get(key, [&](Entry& entry) {
             entry.aside = keptAside;
-            Surface surface = resizes.Has(key) ? resizes.Take(key)
-                              : KeepsDecoded(sprite, width, height)
-                                  ? decoded.Get(sprite).Resized(width, height)
-                                  : decoded.Take(sprite, width, height);
+            Surface surface = [&] {
+                if (resizes.Has(key)) {
+                    return resizes.Take(key);
+                }
+                return KeepsDecoded(sprite, width, height)
+                           ? decoded.Get(sprite).Resized(width, height)
+                           : decoded.Take(sprite, width, height);
+            }();
             if (state.grayed) {
                 surface.MakeGray();
             }
@@ -519,8 +523,8 @@ void Painter::Foresee(const std::function<void()>& draw) {
         // Harmless: drawing it for real reports what went wrong.
     }
     impl_->decoded.PrepareFrame(*std::exchange(impl_->foreseen, std::nullopt));
-    // Each waits here for its decode, under way on a worker by now; one that found no room to be
-    // prepared is decoded and resized where it is drawn, as before.
+    // The decoded pictures are asked for on this thread alone; each waits here for a decode that
+    // a worker has under way.
     std::vector<FrameResizes::Job> jobs;
     for (const auto& [key, sprite, width, height] : std::exchange(impl_->toResize, {})) {
         if (impl_->decoded.Holds(sprite)) {

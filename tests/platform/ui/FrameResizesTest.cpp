@@ -1,20 +1,7 @@
 #include "platform/render/FrameResizes.h"
-
-#include <gtest/gtest.h>
+#include "support/stage/StageTest.h"
 
 namespace {
-
-/// A picture whose pixels differ everywhere, clear in places, so that any other resize shows.
-Surface Pattern(int side) {
-    Surface surface(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const auto alpha = static_cast<std::uint32_t>((x + y) % 3 == 0 ? 0 : 255 - x);
-            surface.Row(y)[x] = alpha << 24 | static_cast<std::uint32_t>(x * 7919 + y * 104729);
-        }
-    }
-    return surface;
-}
 
 bool SamePixels(const Surface& one, const Surface& other) {
     if (one.Width() != other.Width() || one.Height() != other.Height()) {
@@ -28,26 +15,31 @@ bool SamePixels(const Surface& one, const Surface& other) {
     return true;
 }
 
-// Taken in any order, each is what resizing it where it is drawn gives; what is not taken is
-// dropped without waiting for anyone.
-TEST(FrameResizesTest, GivesEachPictureResizedAsItWouldBeWhereDrawn) {
-    constexpr int SIDE = 96;
+using FrameResizesTest = StageTest;
+
+// Taken in any order, each is what resizing it where it is drawn gives, also for a picture needed
+// at two sizes; what is not taken is dropped.
+TEST_F(FrameResizesTest, GivesEachPictureResizedAsItWouldBeWhereDrawn) {
     const struct {
+        const char* name;
         int width;
         int height;
-    } sizes[] = {{40, 40}, {17, 60}, {200, 150}, {96, 31}, {12, 12}};
+    } needed[] = {{"coin", 40, 40},   {"castle", 17, 60}, {"coin", 90, 31},
+                  {"ogre", 200, 150}, {"gem", 12, 12},    {"hero", 33, 33}};
+    const auto decoded = [&](std::size_t index) {
+        return Surface::Decode(Sprite::Load(fmt::format("test/{}", needed[index].name)).Bytes());
+    };
     std::vector<FrameResizes::Job> jobs;
-    for (std::uint32_t index = 0; index < std::size(sizes); ++index) {
-        jobs.push_back({{index}, Pattern(SIDE), sizes[index].width, sizes[index].height});
+    for (std::uint32_t index = 0; index < std::size(needed); ++index) {
+        jobs.push_back({{index}, decoded(index), needed[index].width, needed[index].height});
     }
     FrameResizes resizes;
-    resizes.Start(std::move(jobs), 2);
-    for (std::uint32_t index = std::size(sizes); index-- > 1;) {
-        SCOPED_TRACE(index);
+    resizes.Start(std::move(jobs), 3);
+    for (std::uint32_t index = std::size(needed); index-- > 1;) {
+        SCOPED_TRACE(needed[index].name);
         ASSERT_TRUE(resizes.Has({index}));
-        const Surface resized = resizes.Take({index});
-        EXPECT_TRUE(
-            SamePixels(resized, Pattern(SIDE).Resized(sizes[index].width, sizes[index].height)));
+        EXPECT_TRUE(SamePixels(resizes.Take({index}),
+                               decoded(index).Resized(needed[index].width, needed[index].height)));
         EXPECT_FALSE(resizes.Has({index}));
     }
     EXPECT_FALSE(resizes.Has({99}));
