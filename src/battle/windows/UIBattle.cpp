@@ -22,6 +22,7 @@
 #include "core/RcrsSetting.h"
 #include "core/SceneUtils.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UIPackage.h"
 #include "rogue/Explore_rougeManager.h"
@@ -38,6 +39,9 @@ namespace {
 
 constexpr float TOTAL_DAMAGE_COUNT_TIME = 0.5F;
 constexpr float HALF_TURN = 180;
+/// The screen's two large pictures, as its layout names them.
+constexpr const char* FIELD_PICTURE = "ui://Battle/field";
+constexpr const char* FOG_PICTURE = "ui://Battle/fog";
 
 BattleManager& Battle() {
     return BattleManager::Instance();
@@ -68,6 +72,11 @@ UIBattle::UIBattle() = default;
 UIBattle::~UIBattle() = default;
 
 void UIBattle::FadeIn(Bgm music, const Action& openWindow) {
+    // Workers decode the screen's large pictures while it darkens, so that its first frame,
+    // built when it is dark, does not wait for them.
+    for (const char* picture : {FIELD_PICTURE, FOG_PICTURE}) {
+        Image::Prepare(picture);
+    }
     const auto onDark = [music, openWindow] {
         AudioManager::Instance().SwitchBgm(music);
         openWindow();

@@ -29,6 +29,10 @@ void Image::SetPicture(std::string_view address) {
     }
 }
 
+void Image::Prepare(std::string_view address) {
+    DecodedPictures::PrepareForDrawing(Sprite::Load(address));
+}
+
 void Image::ShowFrame(int index) {
     frame_ = std::max(0, index);
     if (!frames_.empty()) {

@@ -12,6 +12,9 @@ public:
     void SetSprite(Sprite sprite);
     /// By address; the empty one clears, and a missing picture is logged as an error.
     void SetPicture(std::string_view address);
+    /// Starts decoding, on a worker, a picture that an image will show soon, as one given it
+    /// does; for a screen whose large pictures are known before it is built.
+    static void Prepare(std::string_view address);
 
     const std::vector<Sprite>& Frames() const { return frames_; }
     /// The index is clamped to the frames there are.
