@@ -99,6 +99,7 @@ public:
     Value Get(const Key& key, MakeNow&& make) {
         std::unique_lock lock(mutex_);
         pinned_.erase(key);
+        reserved_.erase(key);
         if (const auto found = kept_.find(key); found != kept_.end()) {
             Touch(found->second);
             return hooks_.copy(found->second.value);
@@ -119,6 +120,7 @@ public:
     Value Take(const Key& key, MakeNow&& make) {
         std::unique_lock lock(mutex_);
         pinned_.erase(key);
+        reserved_.erase(key);
         if (const auto found = kept_.find(key); found != kept_.end()) {
             Value value = std::move(found->second.value);
             bytes_ -= found->second.bytes;
@@ -138,6 +140,18 @@ public:
     void UnpinAll() {
         const std::scoped_lock lock(mutex_);
         pinned_.clear();
+    }
+
+    /// Keeps the key's value, once made, however long unused, until it is asked for or released:
+    /// for a value that will surely be asked for, only not soon.
+    void Reserve(const Key& key) {
+        const std::scoped_lock lock(mutex_);
+        reserved_.insert(key);
+    }
+
+    void Release(const Key& key) {
+        const std::scoped_lock lock(mutex_);
+        reserved_.erase(key);
     }
 
     /// Kept, or prepared.
@@ -161,11 +175,12 @@ public:
         });
     }
 
-    /// Drops every kept value, every pin, and what no worker has begun. What the workers have
-    /// begun stays until it is asked for or dropped.
+    /// Drops every kept value, every pin and reservation, and what no worker has begun. What the
+    /// workers have begun stays until it is asked for or dropped.
     void Clear() {
         const std::scoped_lock lock(mutex_);
         pinned_.clear();
+        reserved_.clear();
         for (const auto& [key, kept] : kept_) {
             bytes_ -= kept.bytes;
         }
@@ -238,7 +253,7 @@ private:
         for (auto use = uses_.end(); use != uses_.begin() && !fits();) {
             --use;
             const auto kept = kept_.find(*use);
-            if (!pinned_.contains(*use) && !hooks_.spare(kept->second.value)) {
+            if (!Stays(*use) && !hooks_.spare(kept->second.value)) {
                 bytes_ -= kept->second.bytes;
                 kept_.erase(kept);
                 use = uses_.erase(use);
@@ -248,7 +263,7 @@ private:
             const Key key = queue_[at];
             const Job& job = *jobs_.at(key);
             const bool busy = job.started && !job.done;
-            if (busy || job.bytes == 0 || pinned_.contains(key)) {
+            if (busy || job.bytes == 0 || Stays(key)) {
                 ++at;
             } else {
                 Forget(key);
@@ -256,6 +271,9 @@ private:
         }
         return fits();
     }
+
+    /// Under the lock: whether the key is pinned or reserved.
+    bool Stays(const Key& key) const { return pinned_.contains(key) || reserved_.contains(key); }
 
     void Forget(const Key& key) {
         if (const auto found = jobs_.find(key); found != jobs_.end()) {
@@ -339,5 +357,6 @@ private:
     /// Keys of the jobs, in the order they were prepared.
     std::deque<Key> queue_;
     std::unordered_set<Key> pinned_;
+    std::unordered_set<Key> reserved_;
     std::vector<std::jthread> workers_;
 };

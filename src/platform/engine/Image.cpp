@@ -14,7 +14,8 @@ void Image::SetSprite(Sprite sprite) {
         return;
     }
     sprite_ = std::move(sprite);
-    DecodedPictures::PrepareForDrawing(sprite_);
+    preparedFor_.reset();
+    PrepareSprite();
     if (HasAutoWidth() || HasAutoHeight()) {
         MarkLayoutDirty();
     } else if (IsShownInHierarchy()) {
@@ -97,19 +98,53 @@ Vec2 Image::MeasureContent(Vec2 size) {
     return natural * (HasAutoWidth() ? size.y / natural.y : size.x / natural.x);
 }
 
+void Image::OnLayout() {
+    PrepareSprite();
+}
+
+Rect Image::DrawnRect() const {
+    const Rect bounds = LocalBounds();
+    if (fit_ == Fit::Stretch) {
+        return bounds;
+    }
+    const Vec2 natural = sprite_.Size();
+    const Vec2 size = natural * std::min(bounds.w / natural.x, bounds.h / natural.y);
+    const Vec2 corner = bounds.Center() - size / 2;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void Image::PrepareSprite() {
+    if (!sprite_) {
+        return;
+    }
+    // Laid out as the display list lays it out: each node's density divides the scale at rest.
+    float restScale = 1;
+    const Node* root = this;
+    for (const Node* node = this; node != nullptr; node = node->Parent().Get()) {
+        restScale /= node->Density();
+        root = node;
+    }
+    const Rect rect = DrawnRect();
+    if (root == &Stage::Ui() && !rect.IsEmpty()) {
+        if (preparedFor_ != rect.Size()) {
+            preparedFor_ = rect.Size();
+            Painter::PrepareSprite(sprite_, rect.Size(), restScale, {.keptAside = keptAside_});
+        }
+    } else if (!preparedFor_ && (root == &Stage::World() || !Painter::IsLarge(sprite_))) {
+        // At the size it is stored at: in the world a camera sets the scale, which only the
+        // picture drawn knows; a small picture stays decoded at that size anyway.
+        preparedFor_ = Vec2{};
+        DecodedPictures::PrepareForDrawing(sprite_);
+    }
+}
+
 void Image::Draw(Painter& painter) const {
     Node::Draw(painter);
     if (!sprite_) {
         return;
     }
     const Rect bounds = LocalBounds();
-    Rect rect = bounds;
-    if (fit_ == Fit::Contain) {
-        const Vec2 natural = sprite_.Size();
-        const Vec2 size = natural * std::min(bounds.w / natural.x, bounds.h / natural.y);
-        const Vec2 corner = bounds.Center() - size / 2;
-        rect = {corner.x, corner.y, size.x, size.y};
-    }
+    const Rect rect = DrawnRect();
     if (crop_ != Rect{0, 0, 1, 1}) {
         PaintState state = painter.State();
         const Rect shown{bounds.x + crop_.x * bounds.w, bounds.y + crop_.y * bounds.h,

@@ -3,6 +3,8 @@
 #include "platform/engine/Node.h"
 #include "platform/render/Sprite.h"
 
+#include <optional>
+
 /// Shows a picture, or plays the frames of a sheet.
 class Image : public Node {
 public:
@@ -31,9 +33,15 @@ public:
 
 protected:
     Vec2 MeasureContent(Vec2 size) override;
+    void OnLayout() override;
 
 private:
     void ShowNextFrame();
+    /// Where the picture is drawn in the node's own coordinates.
+    Rect DrawnRect() const;
+    /// Starts decoding the picture as soon as it is known where it is drawn: on the screen's
+    /// layer, once it has a size there; in the world, at once.
+    void PrepareSprite();
 
     Sprite sprite_;
     std::vector<Sprite> frames_;
@@ -42,6 +50,8 @@ private:
     Rect crop_{0, 0, 1, 1};
     bool flipped_ = false;
     bool keptAside_ = false;
+    /// The size the picture was last prepared for, none once it changes.
+    std::optional<Vec2> preparedFor_;
 };
 
 /// An image in the world: one unit large unless told otherwise, and centred on its position.

@@ -1,5 +1,7 @@
 #include "platform/render/Blend.h"
 
+#include "platform/render/Vectorised.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -113,17 +115,8 @@ int Nearest(int length, int toLength, int at) {
 
 } // namespace
 
-// Eight pixels at a time where the processor can, four elsewhere. Not under ThreadSanitizer, which
-// instruments the function that picks a clone, and the loader calls that before the sanitizer is
-// set up.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define BLEND_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define BLEND_CLONES
-#endif
-
-BLEND_CLONES void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint,
-                       Mix mix) {
+VECTORISED void Copy(const Pixels& from, const Pixels& to, int width, int height, Color tint,
+                     Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < height; ++y) {
@@ -131,8 +124,8 @@ BLEND_CLONES void Copy(const Pixels& from, const Pixels& to, int width, int heig
     }
 }
 
-BLEND_CLONES void Spread(const Pixels& from, const Pixels& to, int width, int height, Color tint,
-                         Mix mix) {
+VECTORISED void Spread(const Pixels& from, const Pixels& to, int width, int height, Color tint,
+                       Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < height; ++y) {
@@ -140,8 +133,8 @@ BLEND_CLONES void Spread(const Pixels& from, const Pixels& to, int width, int he
     }
 }
 
-BLEND_CLONES void SpreadStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
-                                  Color tint, Mix mix) {
+VECTORISED void SpreadStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
+                                Color tint, Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     for (int y = 0; y < stretch.height; ++y) {
@@ -151,8 +144,8 @@ BLEND_CLONES void SpreadStretched(const Pixels& from, const Pixels& to, const St
     }
 }
 
-BLEND_CLONES void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
-                                Color tint, Mix mix) {
+VECTORISED void CopyStretched(const Pixels& from, const Pixels& to, const Stretch& stretch,
+                              Color tint, Mix mix) {
     const bool tinted = tint.Packed() != Color::WHITE.Packed();
     const Factors factors{tint.r, tint.g, tint.b, tint.a};
     std::vector<int> columns(static_cast<std::size_t>(stretch.width));

@@ -12,6 +12,9 @@ namespace {
 /// stay pooled, as mapping each costs its pages' first touch.
 constexpr int MAPPED_BYTES = 2 << 20;
 
+/// Of the budget, the pictures kept aside take at most this share.
+constexpr std::size_t ASIDE_SHARE = 2;
+
 DecodedPictures* drawing = nullptr;
 
 /// By default the C library raises this bound whenever a large block is freed, and then keeps
@@ -36,6 +39,10 @@ int DecodersReadyFor(int workers) {
 std::size_t BytesOf(const Surface& surface) {
     return static_cast<std::size_t>(surface.Get()->pitch) *
            static_cast<std::size_t>(surface.Height());
+}
+
+std::size_t BytesOf(int width, int height) {
+    return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
 std::size_t BytesOf(const Sprite& sprite) {
@@ -69,14 +76,38 @@ void DecodedPictures::PrepareForDrawing(const Sprite& sprite) {
     }
 }
 
-void DecodedPictures::Prepare(const Sprite& sprite) {
-    if (!cache_.HasWorkers() || !sprite || BytesOf(sprite) > cache_.BudgetBytes() ||
-        Holds(sprite)) {
+void DecodedPictures::Prepare(const Sprite& sprite, int width, int height) {
+    if (!cache_.HasWorkers() || !sprite || Holds(sprite)) {
         return;
     }
-    if (std::optional<Order> order = OrderFor(sprite, {})) {
+    std::optional<Order> order = OrderFor(sprite, {width, height});
+    if (order && order->bytes <= cache_.BudgetBytes()) {
         cache_.Prepare(order->id, std::move(order->decode), order->bytes);
     }
+}
+
+void DecodedPictures::PrepareAside(const Sprite& sprite, int width, int height) {
+    Prepare(sprite, width, height);
+    if (!Holds(sprite) || std::ranges::find(aside_, sprite.Id(), &Aside::id) != aside_.end()) {
+        return;
+    }
+    cache_.Reserve(sprite.Id());
+    aside_.push_back({sprite.Id(), BytesOf(width, height)});
+    const auto total = [&] {
+        std::size_t bytes = 0;
+        for (const Aside& aside : aside_) {
+            bytes += aside.bytes;
+        }
+        return bytes;
+    };
+    while (total() > cache_.BudgetBytes() / ASIDE_SHARE) {
+        cache_.Release(aside_.front().id);
+        aside_.pop_front();
+    }
+}
+
+void DecodedPictures::Unreserve(const Sprite& sprite) {
+    std::erase_if(aside_, [&](const Aside& aside) { return aside.id == sprite.Id(); });
 }
 
 void DecodedPictures::PrepareFrame(const std::vector<Needed>& needed) {
@@ -120,7 +151,7 @@ std::optional<DecodedPictures::Order> DecodedPictures::OrderFor(const Sprite& sp
                              }
                              return std::move(decoded).Resized(size.width, size.height);
                          },
-                     .bytes = BytesOf(sprite)};
+                     .bytes = size.width <= 0 ? BytesOf(sprite) : BytesOf(size.width, size.height)};
     } catch (const std::exception&) {
         return std::nullopt; // Get reports it, where the picture is drawn.
     }
@@ -141,6 +172,7 @@ void DecodedPictures::StopWaiting(const Sprite& sprite) {
 
 Surface DecodedPictures::Get(const Sprite& sprite) {
     StopWaiting(sprite);
+    Unreserve(sprite);
     Surface surface = cache_.Get(sprite.Id(), [&] { return Surface::Decode(sprite.Bytes()); });
     StartWaiting();
     return surface;
@@ -148,6 +180,7 @@ Surface DecodedPictures::Get(const Sprite& sprite) {
 
 Surface DecodedPictures::Take(const Sprite& sprite, int width, int height) {
     StopWaiting(sprite);
+    Unreserve(sprite);
     taken_[sprite.Id()] = {width, height};
     Surface surface = cache_.Take(sprite.Id(), [&] { return Surface::Decode(sprite.Bytes()); });
     StartWaiting();
@@ -169,5 +202,6 @@ std::size_t DecodedPictures::Bytes() const {
 
 void DecodedPictures::Clear() {
     waiting_.clear();
+    aside_.clear();
     cache_.Clear();
 }

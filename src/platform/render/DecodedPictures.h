@@ -29,8 +29,13 @@ public:
 
     /// Starts decoding the sprite on a worker, unless it is kept or prepared already or would not
     /// fit. Room is made as for a decoded picture, and then by dropping the longest prepared that
-    /// no worker is busy with.
-    void Prepare(const Sprite& sprite);
+    /// no worker is busy with. Given a size, the worker also resizes it to that: for a large
+    /// picture that will be taken there, which then takes only the room it is drawn in.
+    void Prepare(const Sprite& sprite, int width = 0, int height = 0);
+    /// As Prepare at a size, and then kept until it is taken, however long unused, within a share
+    /// of the budget, the longest kept so going first: for a ground that will be shown, only not
+    /// soon, which the pictures shown meanwhile would otherwise push out.
+    void PrepareAside(const Sprite& sprite, int width, int height);
     struct Needed {
         Sprite sprite;
         /// Where it will be taken: the size it is drawn at, to which its worker resizes it.
@@ -77,6 +82,16 @@ private:
     /// The sprite is being taken: it no longer waits for room.
     void StopWaiting(const Sprite& sprite);
 
+    /// Stops keeping the sprite aside.
+    void Unreserve(const Sprite& sprite);
+
+    /// A picture kept until it is taken.
+    struct Aside {
+        std::size_t id = 0;
+        std::size_t bytes = 0;
+    };
+    /// The longest kept first.
+    std::deque<Aside> aside_;
     /// The size each large picture was last taken at.
     std::unordered_map<std::size_t, Size> taken_;
     /// The frame's pictures for which there was no room yet, read and in the order drawn.

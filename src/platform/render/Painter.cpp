@@ -42,6 +42,14 @@ int TextureSide(float pixels) {
     return std::clamp(Round(pixels), 1, MAX_TEXTURE_SIDE);
 }
 
+/// The painter last made, which is the one that draws on screen.
+Painter* onScreen = nullptr;
+
+/// The size of the texture of a picture drawn in a rectangle of `size` at `density`.
+Cell SpriteSide(Vec2 size, float density) {
+    return {TextureSide(size.x * density), TextureSide(size.y * density)};
+}
+
 SDL_Rect RoundEdges(const Rect& rect) {
     const int left = Round(rect.x);
     const int top = Round(rect.y);
@@ -220,12 +228,16 @@ struct Painter::Impl {
     /// the cost to draw it again.
     static bool KeepsDecoded(const Sprite& sprite, int width, int height) {
         const Vec2 stored = sprite.Size();
-        return stored.x * stored.y < LARGE_PICTURE_PIXELS || static_cast<float>(width) > stored.x ||
+        return !IsLarge(sprite) || static_cast<float>(width) > stored.x ||
                static_cast<float>(height) > stored.y;
     }
 
+    static TextureCache::Key SpriteKey(const Sprite& sprite, int width, int height, bool grayed) {
+        return KeyOf(Kind::Sprite, sprite.Id(), width, height, grayed);
+    }
+
     TextureCache::Key SpriteKey(const Sprite& sprite, int width, int height) const {
-        return KeyOf(Kind::Sprite, sprite.Id(), width, height, state.grayed);
+        return SpriteKey(sprite, width, height, state.grayed);
     }
 
     /// While the picture is foreseen, notes a sprite that lacks its texture instead of drawing.
@@ -375,6 +387,7 @@ Painter::Painter(SDL_Renderer* renderer, SDL_Surface* picture)
     SDL_GetRendererInfo(renderer, &info);
     impl_->isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SetPicture(picture);
+    onScreen = this;
 }
 
 void Painter::SetPicture(SDL_Surface* picture) {
@@ -392,7 +405,11 @@ void Painter::SetPicture(SDL_Surface* picture) {
     impl_->cache.KeepPixels(impl_->target.first != nullptr);
 }
 
-Painter::~Painter() = default;
+Painter::~Painter() {
+    if (onScreen == this) {
+        onScreen = nullptr;
+    }
+}
 
 bool Painter::CopiesItself() const {
     return impl_->target.first != nullptr;
@@ -463,14 +480,37 @@ void Painter::DrawBox(const Rect& rect, const BoxStyle& style) {
 }
 
 void Painter::DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOptions& options) {
-    const int width = TextureSide(rect.w * impl_->Density());
-    const int height = TextureSide(rect.h * impl_->Density());
+    const auto [width, height] = SpriteSide(rect.Size(), impl_->Density());
     if (impl_->Foresees(sprite, width, height)) {
         return;
     }
     impl_->CopyWhole(impl_->SpriteTexture(sprite, width, height, options.keptAside),
                      impl_->Target(rect, width, height),
                      options.flipX != (impl_->state.transform.scale.x < 0));
+}
+
+void Painter::PrepareSprite(const Sprite& sprite, Vec2 size, float restScale,
+                            const SpriteOptions& options) {
+    if (onScreen == nullptr) {
+        DecodedPictures::PrepareForDrawing(sprite);
+        return;
+    }
+    Impl& impl = *onScreen->impl_;
+    const auto [width, height] = SpriteSide(size, restScale * impl.pixelScale);
+    if (impl.cache.Holds(Impl::SpriteKey(sprite, width, height, false))) {
+        return;
+    }
+    if (Impl::KeepsDecoded(sprite, width, height)) {
+        impl.decoded.Prepare(sprite);
+    } else if (options.keptAside) {
+        impl.decoded.PrepareAside(sprite, width, height);
+    } else {
+        impl.decoded.Prepare(sprite, width, height);
+    }
+}
+
+bool Painter::IsLarge(const Sprite& sprite) {
+    return sprite.Size().x * sprite.Size().y >= LARGE_PICTURE_PIXELS;
 }
 
 void Painter::DrawTile(const Rect& rect, const Sprite& sprite) {

@@ -53,6 +53,15 @@ public:
 
     void DrawBox(const Rect& rect, const BoxStyle& style);
     void DrawSprite(const Rect& rect, const Sprite& sprite, const SpriteOptions& options = {});
+    /// Starts decoding a picture that a node will draw in a rectangle of `size` at `restScale`, for
+    /// the painter that draws on screen (the last made), unless its texture is at hand: a large
+    /// one at the size it will be drawn at, which it then takes only the room of, and one whose
+    /// texture will be kept aside kept until it is drawn.
+    static void PrepareSprite(const Sprite& sprite, Vec2 size, float restScale,
+                              const SpriteOptions& options);
+    /// Whether a picture is large enough to be kept only as its texture when drawn no larger, and
+    /// so is best prepared once the size it is drawn at is known.
+    static bool IsLarge(const Sprite& sprite);
     /// Covers whole pixels, so that neighbouring tiles leave no seam.
     void DrawTile(const Rect& rect, const Sprite& sprite);
     /// Starts rendering, on other threads, the glyphs that a DrawText of the same text in the same

@@ -1,5 +1,7 @@
 #include "platform/render/PngBands.h"
 
+#include "platform/base/Parallel.h"
+
 #include <algorithm>
 #include <atomic>
 #include <string>
@@ -147,24 +149,13 @@ std::optional<Surface> PngBands::Decode(std::string_view png) {
         return std::nullopt;
     }
     Surface surface(layout->width, layout->height);
-    std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
-    const auto work = [&] {
-        for (std::size_t band = next++; band < layout->bands.size() && !failed; band = next++) {
-            if (!DecodeBand(*layout, band, surface)) {
-                failed = true;
-            }
-        }
-    };
     const bool large = layout->width * layout->height >= PIXELS_FOR_THREADS;
-    const int helpers = large ? std::min(Threads(), static_cast<int>(layout->bands.size())) - 1 : 0;
-    {
-        std::vector<std::jthread> threads;
-        for (int helper = 0; helper < helpers; ++helper) {
-            threads.emplace_back(work);
+    Parallel::ForEach(layout->bands.size(), large ? Threads() : 1, [&](std::size_t band) {
+        if (!failed && !DecodeBand(*layout, band, surface)) {
+            failed = true;
         }
-        work();
-    }
+    });
     if (failed) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/render/PngBands.h"
+#include "platform/render/SmoothStretch.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -91,7 +92,7 @@ bool Surface::IsOpaque() const {
 
 Surface Surface::Stretched(int width, int height) const {
     Surface result(width, height);
-    SDL_SoftStretchLinear(Get(), nullptr, result.Get(), nullptr);
+    SmoothStretch::Stretch(*this, result, PngBands::Threads());
     return result;
 }
 

@@ -70,6 +70,27 @@ TEST(WorkerCache, TheLongestUnusedGoFirstButNotWhatIsSparedOrPinned) {
     EXPECT_EQ(cache.strings.Bytes(), 3U);
 }
 
+TEST(WorkerCache, AReservedValueStaysHoweverLongUnusedUntilAskedForOrReleased) {
+    Cache cache(2);
+    cache.Get("a");
+    cache.Get("b");
+    cache.strings.Reserve("a");
+    cache.Get("c");
+    EXPECT_TRUE(cache.strings.Holds("a"));
+    EXPECT_FALSE(cache.strings.Holds("b"));
+
+    cache.strings.Release("a");
+    cache.Get("d");
+    EXPECT_FALSE(cache.strings.Holds("a"));
+
+    // Asked for, it counts as any other again.
+    cache.strings.Reserve("c");
+    cache.Get("c");
+    cache.Get("e");
+    cache.Get("f");
+    EXPECT_FALSE(cache.strings.Holds("c"));
+}
+
 TEST(WorkerCache, AValueFoundNoRoomForIsKeptWhenOverflowIsAllowedAndTheBudgetHeldLater) {
     Cache cache(4, 0, Strings::Overflow::Kept);
     cache.Get("ab");

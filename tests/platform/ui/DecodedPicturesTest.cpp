@@ -129,6 +129,40 @@ TEST_F(DecodedPicturesTest, ATakenPictureIsResizedNoLongerKeptAndPreparedAtThatS
     EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
 }
 
+TEST_F(DecodedPicturesTest, APictureKeptAsideWaitsAtItsSizeUntilTakenWithinItsShare) {
+    const Sprite coin = Sprite::Load("test/coin");
+    const int width = static_cast<int>(coin.Size().x) / 2;
+    const int height = static_cast<int>(coin.Size().y) / 2;
+    const std::size_t quarter = BytesOf(coin) / 4;
+    DecodedPictures pictures(3 * BytesOf(coin), 1);
+    pictures.PrepareAside(coin, width, height);
+    EXPECT_EQ(pictures.Bytes(), quarter);
+
+    // However long unused, it stays while the others push each other out.
+    for (const char* name : {"gem", "hero", "ogre", "castle", "potion", "anvil"}) {
+        pictures.Get(Sprite::Load(fmt::format("test/{}", name)));
+    }
+    EXPECT_TRUE(pictures.Holds(coin));
+    EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height),
+                           Surface::Decode(coin.Bytes()).Resized(width, height)));
+    EXPECT_FALSE(pictures.Holds(coin));
+
+    // Beyond half the budget, the longest kept aside is let go.
+    const Sprite gem = Sprite::Load("test/gem");
+    const Sprite hero = Sprite::Load("test/hero");
+    const Sprite ogre = Sprite::Load("test/ogre");
+    for (const Sprite& sprite : {gem, hero, ogre}) {
+        pictures.PrepareAside(sprite, static_cast<int>(sprite.Size().x) * 3 / 4,
+                              static_cast<int>(sprite.Size().y));
+    }
+    for (const char* name : {"castle", "potion", "anvil", "coin"}) {
+        pictures.Get(Sprite::Load(fmt::format("test/{}", name)));
+    }
+    EXPECT_FALSE(pictures.Holds(gem));
+    EXPECT_TRUE(pictures.Holds(hero));
+    EXPECT_TRUE(pictures.Holds(ogre));
+}
+
 TEST_F(DecodedPicturesTest, AFramesPicturesStartTogetherWithinTheBudget) {
     const Sprite coin = Sprite::Load("test/coin");
     const Sprite gem = Sprite::Load("test/gem");
