@@ -122,13 +122,22 @@ public:
         pinned_.erase(key);
         reserved_.erase(key);
         if (const auto found = kept_.find(key); found != kept_.end()) {
-            Value value = std::move(found->second.value);
-            bytes_ -= found->second.bytes;
-            uses_.erase(found->second.use);
-            kept_.erase(found);
-            return value;
+            return Unkeep(found);
         }
         return Obtain(lock, key, make);
+    }
+
+    /// Forgets the key's kept value, and its preparation if no worker has begun it.
+    void Drop(const Key& key) {
+        const std::scoped_lock lock(mutex_);
+        pinned_.erase(key);
+        reserved_.erase(key);
+        if (const auto found = kept_.find(key); found != kept_.end()) {
+            Unkeep(found);
+        }
+        if (const auto job = jobs_.find(key); job != jobs_.end() && !job->second->started) {
+            Forget(key);
+        }
     }
 
     /// Until it is asked for, or all are unpinned.
@@ -209,6 +218,15 @@ private:
     };
 
     void Touch(Kept& kept) { uses_.splice(uses_.begin(), uses_, kept.use); }
+
+    /// Under the lock.
+    Value Unkeep(typename std::unordered_map<Key, Kept>::iterator found) {
+        Value value = std::move(found->second.value);
+        bytes_ -= found->second.bytes;
+        uses_.erase(found->second.use);
+        kept_.erase(found);
+        return value;
+    }
 
     /// Under the lock: a value that is not kept, from its worker or made now. Releases the lock
     /// while it waits or makes.

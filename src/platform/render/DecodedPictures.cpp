@@ -173,7 +173,13 @@ void DecodedPictures::StopWaiting(const Sprite& sprite) {
 Surface DecodedPictures::Get(const Sprite& sprite) {
     StopWaiting(sprite);
     Unreserve(sprite);
-    Surface surface = cache_.Get(sprite.Id(), [&] { return Surface::Decode(sprite.Bytes()); });
+    const auto decode = [&] { return Surface::Decode(sprite.Bytes()); };
+    Surface surface = cache_.Get(sprite.Id(), decode);
+    if (Cell{surface.Width(), surface.Height()}.ToVec2() != sprite.Size()) {
+        // Prepared at the size it was laid out at: resizing that to another would blur it.
+        cache_.Drop(sprite.Id());
+        surface = cache_.Get(sprite.Id(), decode);
+    }
     StartWaiting();
     return surface;
 }
@@ -194,6 +200,10 @@ Surface DecodedPictures::Take(const Sprite& sprite, int width, int height) {
 
 bool DecodedPictures::Holds(const Sprite& sprite) const {
     return cache_.Holds(sprite.Id());
+}
+
+void DecodedPictures::AwaitPrepared() {
+    cache_.AwaitPrepared();
 }
 
 std::size_t DecodedPictures::Bytes() const {

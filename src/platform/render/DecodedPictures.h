@@ -48,8 +48,8 @@ public:
     /// before them. Until EndFrame, the needed pictures that are held stay until they are taken.
     void PrepareFrame(const std::vector<Needed>& needed);
     void EndFrame();
-    /// A copy of the sprite's pixels: kept, prepared (waiting for the worker if need be), or
-    /// decoded now. Throws as Surface::Decode.
+    /// A copy of the sprite's pixels at its own size: kept, prepared (waiting for the worker if
+    /// need be), or decoded now. Throws as Surface::Decode.
     Surface Get(const Sprite& sprite);
     /// The sprite's pixels at a size, no longer kept: for a large picture whose texture holds all
     /// that is needed to draw it again, so that its memory serves textures instead. When it is
@@ -57,6 +57,8 @@ public:
     Surface Take(const Sprite& sprite, int width, int height);
     /// Kept, or prepared.
     bool Holds(const Sprite& sprite) const;
+    /// Until the workers have decoded all they were given.
+    void AwaitPrepared();
     /// Of the pictures kept and prepared.
     std::size_t Bytes() const;
     void Clear();

@@ -129,6 +129,18 @@ TEST_F(DecodedPicturesTest, ATakenPictureIsResizedNoLongerKeptAndPreparedAtThatS
     EXPECT_TRUE(SamePixels(pictures.Take(coin, width, height), drawn));
 }
 
+TEST_F(DecodedPicturesTest, APicturePreparedAtASizeIsGotAtItsOwn) {
+    // As a picture first laid out small and then drawn larger than stored is.
+    const Sprite coin = Sprite::Load("test/coin");
+    const Surface own = Surface::Decode(coin.Bytes());
+    DecodedPictures pictures(BytesOf(coin), 1);
+    pictures.Prepare(coin, own.Width() / 4, own.Height() / 4);
+    pictures.AwaitPrepared();
+    EXPECT_TRUE(SamePixels(pictures.Get(coin), own));
+    EXPECT_TRUE(SamePixels(pictures.Get(coin), own));
+    EXPECT_EQ(pictures.Bytes(), BytesOf(coin));
+}
+
 TEST_F(DecodedPicturesTest, APictureKeptAsideWaitsAtItsSizeUntilTakenWithinItsShare) {
     const Sprite coin = Sprite::Load("test/coin");
     const int width = static_cast<int>(coin.Size().x) / 2;
