@@ -571,7 +571,7 @@ void Painter::Foresee(const std::function<void()>& draw) {
             try {
                 jobs.push_back({key, impl_->decoded.Get(sprite), width, height});
             } catch (const std::exception&) {
-                // Drawing it reports it.
+                // Harmless: drawing it reports it.
             }
         }
     }
