@@ -1,9 +1,11 @@
 #include "config/DBManager.h"
 #include "config/ItemDBManager.h"
+#include "config/MapDBManager.h"
 #include "config/MapPointDBManager.h"
 #include "config/ShopDBManager.h"
 #include "core/CommonSetting.h"
 #include "core/GuideManager.h"
+#include "platform/render/DecodedPictures.h"
 #include "world/WorldTest.h"
 #include "world/windows/UICollectPoint.h"
 #include "world/windows/UIPoint.h"
@@ -131,6 +133,23 @@ TEST_F(Points, APortalAndAnOpenSealLeadToOtherMaps) {
     EXPECT_EQ(Maps().CurMapId(), 1);
     EXPECT_EQ(OffCentre(), (Cell{0, 0}));
     ExpectFreeToWalk();
+}
+
+// Going in shows every other map's banner at once, so they are decoded while its page is read.
+TEST_F(Points, APortalsPageHasTheBannersOfTheMapsItLeadsToDecoded) {
+    for (const int mapId : {2, 3}) {
+        Maps().UnlockMap(mapId);
+    }
+    constexpr std::size_t ROOM = 8 << 20;
+    // The pictures drawn on screen from here on: the last made with workers.
+    DecodedPictures onScreen(ROOM, 1);
+    const auto banner = [](int mapId) { return Sprite::Load(DB().MapDB->GetBannerUrl(mapId)); };
+
+    StepOn(PORTAL);
+    ASSERT_TRUE(Sees("进入"));
+    EXPECT_TRUE(onScreen.Holds(banner(2)));
+    EXPECT_TRUE(onScreen.Holds(banner(3)));
+    EXPECT_FALSE(onScreen.Holds(banner(1)));
 }
 
 TEST_F(Points, ARestartRightAfterATeleportIsASafeReturn) {

@@ -172,6 +172,11 @@ void UIPoint::SetPointInfoType(PointInfoType page) {
     pointCom->sceneLoader->SetUrl(IconUrl(Banner(type)));
     ShowTexts();
     BindButtons();
+    if (type == PointInfoType::Entry && Maps().CurPointType() == PointType::Portal) {
+        // Going in shows every other map's banner at once: decoded while this page is read, they
+        // keep that window's first picture from waiting for a dozen decodes.
+        UIPortalPoint::PrepareBanners();
+    }
 }
 
 void UIPoint::ShowTexts() {

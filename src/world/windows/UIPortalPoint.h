@@ -8,6 +8,8 @@ namespace Deepward {
 class UIPortalPoint : public FGUI::City::FUIPortalPointUI {
 public:
     void Awake(Handle<Node> go) override;
+    /// Starts decoding the banners that the portal shows, while the player has yet to go in.
+    static void PrepareBanners();
 
 private:
     void Leave();
