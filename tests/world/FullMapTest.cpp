@@ -1,7 +1,10 @@
+#include "platform/engine/Image.h"
+#include "platform/render/DecodedPictures.h"
 #include "world/WorldTest.h"
 #include "world/windows/BoardAxis.h"
 #include "world/windows/FogFiller.h"
 #include "world/windows/UIMap.h"
+#include "world/windows/UIWorld.h"
 
 namespace Deepward {
 namespace {
@@ -35,6 +38,22 @@ TEST(BoardAxes, CentreThePartyAsFarAsTheEdgesAllowAndResistBeyondThem) {
 }
 
 using FullMap = WorldTest;
+
+// The full map is a press away on the world screen, which so has its one large picture decoded.
+TEST_F(FullMap, ItsParchmentIsDecodedAsTheWorldScreenOpensAndIsTheOneItDraws) {
+    constexpr std::size_t ROOM = 8 << 20;
+    // The pictures drawn on screen from here on: the last made with workers.
+    DecodedPictures onScreen(ROOM, 1);
+    const Sprite parchment = Sprite::Load("ui://City/parchment");
+    ASSERT_TRUE(parchment);
+    SetOut();
+    ASSERT_TRUE(IsOpen<UIWorld>());
+    EXPECT_TRUE(onScreen.Holds(parchment));
+
+    Play("press explorationBtn\nwait 0.5");
+    const Node& board = *UIManager::Instance().GetView<UIMap>().mapCom->gridGroupCom->gridCom->self;
+    EXPECT_EQ(board.Get<Image>("img").GetSprite(), parchment);
+}
 
 TEST_F(FullMap, MarksOnlyWhatWasSeenAndSpringsBackFromADrag) {
     SetOut();

@@ -5,6 +5,7 @@
 #include "core/RcrsSetting.h"
 #include "platform/base/Time.h"
 #include "platform/base/Timers.h"
+#include "platform/engine/Image.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/UIPackage.h"
 #include "world/MapManager.h"
@@ -15,6 +16,7 @@
 namespace Deepward {
 namespace {
 
+constexpr char PARCHMENT[] = "ui://City/parchment";
 constexpr char FOG_PIECE[] = "gezi_01";
 constexpr char LINE_PIECE[] = "MapLine";
 
@@ -55,6 +57,10 @@ float RotationOf(MoveDirection facing) {
 }
 
 } // namespace
+
+void UIMap::PrepareParchment() {
+    Image::Prepare(PARCHMENT);
+}
 
 void UIMap::Awake(Handle<Node> go) {
     FUIMapUI::Awake(go);

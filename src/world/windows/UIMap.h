@@ -10,6 +10,8 @@ namespace Deepward {
 class UIMap : public FGUI::City::FUIMapUI {
 public:
     void Awake(Handle<Node> go) override;
+    /// Starts decoding the board's parchment, the one large picture of the window, ahead of it.
+    static void PrepareParchment();
 
     /// The top left corner of a cell.
     Vec2 MapPosToBoardPos(Cell cell) const;

@@ -90,6 +90,8 @@ void UIWorld::Awake(Handle<Node> go) {
     RefreshFood();
     ShowFinger(false);
     Listen();
+    // The full map is a press away, and its parchment the one picture it would wait for.
+    UIMap::PrepareParchment();
 }
 
 void UIWorld::BindButtons() {
