@@ -57,9 +57,18 @@ protected:
     }
 
     std::string StartService() {
+        // The service reads the folder with a reader of its own, which finds a file written here
+        // only once it is in its place.
+        Files::Settle();
         service.emplace(
             Server::ServiceOptions{serverDir.Path(), built + "/service", offered.Path()});
         return service->Url();
+    }
+
+    /// Changes an offered file under the running service.
+    void Reoffer(const std::string& location, const std::string& bytes) {
+        Files::Write(offered / location, bytes);
+        Files::Settle(offered / location);
     }
 
     void ExpectFailureScreen(const std::string& detail) {
@@ -98,14 +107,14 @@ TEST_F(UpdateTest, NewerVersionDownloadsWithProgressAndStaysWhenTheServerIsGone)
 }
 
 TEST_F(UpdateTest, CorruptFileIsRefusedUntilTheServerHasASoundOne) {
-    Files::Write(offered / GATE, Strings::Replace(newGate, "协议", "篡改"));
+    Reoffer(GATE, Strings::Replace(newGate, "协议", "篡改"));
     RestartWith(StartService());
     ExpectFailureScreen("digest");
     Play(fmt::format("press enterGameButton\nuntil {}", OLD_HEADING));
     Restart();
     ExpectFailureScreen("digest");
 
-    Files::Write(offered / GATE, newGate);
+    Reoffer(GATE, newGate);
     Play("press retryButton");
     ExpectNewVersion();
 }
