@@ -79,11 +79,17 @@ std::string FilePath(std::string_view address) {
 }
 
 std::string Read(std::string_view address) {
-    try {
-        return Files::Read(FilePath(address));
-    } catch (const Files::Error& error) {
-        throw PackageError(error.what());
-    }
+    return Reader(address)();
+}
+
+std::function<std::string()> Reader(std::string_view address) {
+    return [path = FilePath(address)] {
+        try {
+            return Files::Read(path);
+        } catch (const Files::Error& error) {
+            throw PackageError(error.what());
+        }
+    };
 }
 
 std::vector<std::string> SheetFrames(std::string_view address) {

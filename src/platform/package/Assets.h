@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ bool Exists(std::string_view address);
 
 /// The file's bytes. Throws PackageError when it is missing.
 std::string Read(std::string_view address);
+
+/// Reads the file's bytes when called, on any thread: the file is found now, among the packages
+/// that only this thread may touch, and read then. Throws PackageError now when it is missing,
+/// and when called if it cannot be read.
+std::function<std::string()> Reader(std::string_view address);
 
 /// The file on disk, for libraries that stream. Throws PackageError when it is missing.
 std::string FilePath(std::string_view address);

@@ -144,8 +144,8 @@ std::optional<DecodedPictures::Order> DecodedPictures::OrderFor(const Sprite& sp
     try {
         return Order{.id = sprite.Id(),
                      .decode =
-                         [encoded = sprite.Bytes(), size] {
-                             Surface decoded = Surface::Decode(encoded);
+                         [read = sprite.Reader(), size] {
+                             Surface decoded = Surface::Decode(read());
                              if (size.width <= 0) {
                                  return decoded;
                              }

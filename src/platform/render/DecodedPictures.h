@@ -76,8 +76,8 @@ private:
         std::size_t bytes = 0;
     };
 
-    /// Reads the sprite for a worker, to resize it to a size given or last taken at; none when it
-    /// cannot be read.
+    /// A worker's decode of the sprite, which reads its file there too, resized to a size given or
+    /// last taken at; none when the file is missing.
     std::optional<Order> OrderFor(const Sprite& sprite, Size size) const;
     /// Hands the frame's waiting pictures to the workers while they fit.
     void StartWaiting();

@@ -12,8 +12,8 @@
 struct Sprite::Source {
     std::size_t id;
     std::string location;
-    /// Empty for a picture of the package.
-    std::string bytes;
+    /// None for a picture of the package. Shared with readers on other threads.
+    std::shared_ptr<const std::string> bytes;
     Vec2 size;
     /// Whether the list of loaded pictures holds it.
     bool listed = false;
@@ -68,7 +68,7 @@ Sprite Sprite::Load(std::string_view address) {
     if (isNew && Assets::Exists(location)) {
         if (const auto size = PngSize(ReadHeader(location)); size && IsSensible(*size)) {
             entry->second.source_ =
-                std::make_shared<Source>(Source{NextId(), location, "", *size, true});
+                std::make_shared<Source>(Source{NextId(), location, nullptr, *size, true});
         }
     }
     return entry->second;
@@ -92,8 +92,8 @@ Sprite Sprite::FromBytes(std::string name, std::string bytes) {
         Fail("the picture {} is too large", name);
     }
     Sprite sprite;
-    sprite.source_ =
-        std::make_shared<Source>(Source{NextId(), std::move(name), std::move(bytes), size});
+    sprite.source_ = std::make_shared<Source>(Source{
+        NextId(), std::move(name), std::make_shared<const std::string>(std::move(bytes)), size});
     return sprite;
 }
 
@@ -114,10 +114,17 @@ std::size_t Sprite::Id() const {
 }
 
 std::string Sprite::Bytes() const {
+    return Reader()();
+}
+
+std::function<std::string()> Sprite::Reader() const {
     if (!source_) {
         Fail("there is no picture");
     }
-    return source_->bytes.empty() ? Assets::Read(source_->location) : source_->bytes;
+    if (!source_->bytes) {
+        return Assets::Reader(source_->location);
+    }
+    return [bytes = source_->bytes] { return *bytes; };
 }
 
 bool Sprite::Watch::IsHeld() const {

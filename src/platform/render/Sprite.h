@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     std::size_t Id() const;
     /// The encoded picture.
     std::string Bytes() const;
+    /// Gives the encoded picture when called, on any thread, without holding the sprite: a
+    /// package's file is found now and read then. Throws as Bytes, now when the file is missing.
+    std::function<std::string()> Reader() const;
 
     /// Refers to a picture without holding it, and tells whether anything else still does.
     class Watch {

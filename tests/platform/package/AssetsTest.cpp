@@ -3,6 +3,8 @@
 #include "PackageFolder.h"
 #include "platform/package/Manifest.h"
 
+#include <filesystem>
+#include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,17 @@ TEST(Assets, FindsOnlyWhatAMountedManifestLists) {
         EXPECT_FALSE(Assets::Exists(address)) << address;
         EXPECT_THROW(Assets::Read(address), PackageError) << address;
     }
+}
+
+TEST(Assets, AReaderFindsTheFileAtOnceAndReadsItWhenCalledOnAnyThread) {
+    const PackageFolder game("v1", 1, {{"Res/a.png", "picture"}});
+    Assets::UseBuiltIn(game.Path());
+    const auto read = Assets::Reader("res/a.png");
+    EXPECT_EQ(std::async(std::launch::async, read).get(), "picture");
+    EXPECT_THROW(Assets::Reader("res/b.png"), PackageError);
+
+    std::filesystem::remove(game / "Res/a.png");
+    EXPECT_THROW(std::async(std::launch::async, read).get(), PackageError);
 }
 
 TEST(Manifest, RefusesDamageAndNamesThatLeadOutside) {

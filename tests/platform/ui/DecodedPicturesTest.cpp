@@ -106,6 +106,27 @@ TEST_F(DecodedPicturesTest, PreparingHonoursTheBudget) {
     EXPECT_EQ(small.Bytes(), 0U);
 }
 
+TEST_F(DecodedPicturesTest, APictureWaitingForItsWorkerDoesNotHoldItsSprite) {
+    // What the texture cache tells by whether anything holds a picture.
+    const Sprite gem = Sprite::Load("test/gem");
+    const std::string bytes = Sprite::Load("test/coin").Bytes();
+    DecodedPictures pictures(BytesOf(gem), 1);
+    Sprite::Watch watch;
+    {
+        const Sprite downloaded = Sprite::FromBytes("coin", bytes);
+        watch = downloaded.Watched();
+        // The downloaded one waits for room until the gem is taken.
+        pictures.PrepareFrame({{.sprite = gem}, {.sprite = downloaded}});
+    }
+    EXPECT_FALSE(watch.IsHeld());
+
+    pictures.Get(gem);
+    pictures.AwaitPrepared();
+    EXPECT_FALSE(pictures.Holds(gem));
+    EXPECT_EQ(pictures.Bytes(), BytesOf(gem));
+    pictures.EndFrame();
+}
+
 TEST_F(DecodedPicturesTest, ATakenPictureIsResizedNoLongerKeptAndPreparedAtThatSize) {
     const Sprite coin = Sprite::Load("test/coin");
     const int width = static_cast<int>(coin.Size().x) / 2;
