@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Disposal.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -23,6 +25,8 @@
 /// One thread asks, the workers only make. A key can be pinned while it is about to be asked
 /// for: it is then not dropped, workers make it before the others, and the asking thread makes
 /// pinned values meanwhile rather than idle while it waits for one.
+///
+/// Values dropped to make room are freed on the disposal thread, not by whoever made the room.
 template <typename Key, typename Value>
 class WorkerCache {
 public:
@@ -273,17 +277,21 @@ private:
             const auto kept = kept_.find(*use);
             if (!Stays(*use) && !hooks_.spare(kept->second.value)) {
                 bytes_ -= kept->second.bytes;
+                Disposal::Later(std::move(kept->second.value));
                 kept_.erase(kept);
                 use = uses_.erase(use);
             }
         }
         for (std::size_t at = 0; at < queue_.size() && !fits();) {
             const Key key = queue_[at];
-            const Job& job = *jobs_.at(key);
+            Job& job = *jobs_.at(key);
             const bool busy = job.started && !job.done;
             if (busy || job.bytes == 0 || Stays(key)) {
                 ++at;
             } else {
+                if (job.made) {
+                    Disposal::Later(*std::move(job.made));
+                }
                 Forget(key);
             }
         }

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/base/Disposal.h"
 #include "platform/base/Error.h"
 
 #include <algorithm>
@@ -105,15 +106,23 @@ void TextureCache::Evict(bool aside, std::size_t budgetBytes, Order order,
         }
     }
     std::ranges::sort(unused);
+    std::vector<Surface> freed;
     for (auto cheapest = unused.begin(); cheapest != unused.end() && counted() > goal; ++cheapest) {
-        const auto node = entries_.extract(cheapest->second);
-        const Entry& entry = node.mapped();
+        auto node = entries_.extract(cheapest->second);
+        Entry& entry = node.mapped();
         evicted_ = aside ? evicted_ : std::max(evicted_, entry.rank);
         bytes_ -= BytesOf(entry);
         asideBytes_ -= aside ? BytesOf(entry) : 0;
         if (entry.picture.IsHeld()) {
             held.push_back(entry.picture.Picture());
         }
+        // A texture belongs to the renderer's thread; its pixels are only memory.
+        if (entry.pixels) {
+            freed.push_back(*std::move(entry.pixels));
+        }
+    }
+    if (!freed.empty()) {
+        Disposal::Later(std::move(freed));
     }
 }
 
