@@ -30,13 +30,13 @@ TEST(Assets, FindsOnlyWhatAMountedManifestLists) {
 }
 
 TEST(Assets, AReaderFindsTheFileAtOnceAndReadsItWhenCalledOnAnyThread) {
-    const PackageFolder game("v1", 1, {{"Res/a.png", "picture"}});
+    const PackageFolder game("v2", 1, {{"Res/read.png", "picture"}});
     Assets::UseBuiltIn(game.Path());
-    const auto read = Assets::Reader("res/a.png");
+    const auto read = Assets::Reader("res/read.png");
     EXPECT_EQ(std::async(std::launch::async, read).get(), "picture");
     EXPECT_THROW(Assets::Reader("res/b.png"), PackageError);
 
-    std::filesystem::remove(game / "Res/a.png");
+    std::filesystem::remove(game / "Res/read.png");
     EXPECT_THROW(std::async(std::launch::async, read).get(), PackageError);
 }
 
