@@ -1,5 +1,6 @@
 #include "platform/audio/SoundDevice.h"
 
+#include "platform/base/Disposal.h"
 #include "platform/base/Log.h"
 #include "platform/package/Assets.h"
 
@@ -52,6 +53,9 @@ SoundDevice::~SoundDevice() {
     StopMusic();
     Mix_HaltChannel(ANY_CHANNEL);
     effects_.reset();
+    // Clips dropped to make room are freed on a thread of their own, which takes the device's
+    // lock: all of them before the device goes.
+    Disposal::Settle();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
