@@ -4,21 +4,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace Disposal {
 namespace {
-
-/// What was freed goes back to the pools of the threads that allocated it, which the C library
-/// keeps for them: the pictures' pixels and files are made on workers, whose pools would so hold
-/// megabytes that nothing uses.
-void GiveFreePagesBack() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 class Disposer {
 public:
@@ -65,7 +53,6 @@ private:
             freeing_ = true;
             lock.unlock();
             values.clear();
-            GiveFreePagesBack();
             lock.lock();
             freeing_ = false;
             changed_.notify_all();
