@@ -1,23 +1,20 @@
 #include "platform/base/Files.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/Strings.h"
-
+#include "platform/base/JobThread.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Files {
@@ -99,41 +96,14 @@ bool Concerns(const std::string& pendingKey, const std::string& key, Reach reach
 /// that path's rename first, and a rename that failed is kept until an operation claims it.
 class Renamer {
 public:
-    Renamer() = default;
-    Renamer(const Renamer&) = delete;
-    Renamer& operator=(const Renamer&) = delete;
-    ~Renamer() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-
     void Add(const std::string& partial, const std::string& path) {
-        {
-            const std::lock_guard lock(mutex_);
-            queue_.push_back({.partial = partial, .path = path, .key = KeyOf(path)});
-            if (!thread_.joinable()) {
-                thread_ = std::thread([this] { Work(); });
-            }
-        }
-        changed_.notify_all();
+        renames_.Add({.partial = partial, .path = path, .key = KeyOf(path)});
     }
 
     void WaitFor(const std::string& path, Reach reach) {
-        std::unique_lock lock(mutex_);
-        if (queue_.empty()) {
-            return;
-        }
         const std::string key = KeyOf(path);
-        changed_.wait(lock, [&] {
-            return std::ranges::none_of(
-                queue_, [&](const Rename& rename) { return Concerns(rename.key, key, reach); });
-        });
+        renames_.WaitWhileAny(
+            [&](const Rename& rename) { return Concerns(rename.key, key, reach); });
     }
 
     /// Waits, then throws the failed rename of that path, if there was one.
@@ -160,8 +130,8 @@ public:
     }
 
     void Settle() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return queue_.empty(); });
+        renames_.Settle();
+        const std::lock_guard lock(mutex_);
         for (auto& [key, failure] : failures_) {
             if (!failure.logged) {
                 Log::Warning("[Files] {}", failure.message);
@@ -181,38 +151,23 @@ private:
         bool logged = false;
     };
 
-    void Work() {
-        std::unique_lock lock(mutex_);
-        while (true) {
-            changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                return;
-            }
-            const Rename next = queue_.front();
-            lock.unlock();
-            const bool renamed = rename(next.partial.c_str(), next.path.c_str()) == 0;
-            const int cause = errno;
-            if (!renamed) {
-                unlink(next.partial.c_str());
-            }
-            lock.lock();
-            if (!renamed) {
-                failures_[next.key] = {
-                    .message = fmt::format("cannot write {}: {}", next.path, std::strerror(cause))};
-            }
-            // Only now does the path stop being pending, so that nobody sees it in between.
-            queue_.pop_front();
-            changed_.notify_all();
+    /// Notes a failure before the rename leaves the queue, so that whoever waited for the
+    /// path finds it.
+    void Run(const Rename& next) {
+        if (rename(next.partial.c_str(), next.path.c_str()) == 0) {
+            return;
         }
+        const int cause = errno;
+        unlink(next.partial.c_str());
+        const std::lock_guard lock(mutex_);
+        failures_[next.key] = {
+            .message = fmt::format("cannot write {}: {}", next.path, std::strerror(cause))};
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
-    /// In order; the first may be under way.
-    std::deque<Rename> queue_;
     std::map<std::string, Failure> failures_;
-    bool stopping_ = false;
-    std::thread thread_;
+    /// Last, so that the renames left are run while the failures can still be noted.
+    JobThread<Rename> renames_{[this](const Rename& next) { Run(next); }};
 };
 
 Renamer& Renames() {
