@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,6 +18,10 @@ public:
     /// `run` is called on the thread, unlocked, with the first job queued. Waiters may look at
     /// that job meanwhile, so `run` may change only what they do not read of it.
     explicit JobThread(std::function<void(Job&)> run) : run_(std::move(run)) {}
+    /// Calls `quiet` on the thread, too, whenever no job has come for `quietFor` since the last.
+    JobThread(std::function<void(Job&)> run, std::chrono::milliseconds quietFor,
+              std::function<void()> quiet)
+        : run_(std::move(run)), quietFor_(quietFor), quiet_(std::move(quiet)) {}
     JobThread(const JobThread&) = delete;
     JobThread& operator=(const JobThread&) = delete;
     /// Runs the jobs left first.
@@ -57,11 +62,22 @@ public:
 private:
     void Work() {
         std::unique_lock lock(mutex_);
+        const auto due = [&] { return stopping_ || !queue_.empty(); };
+        bool quiet = true;
         while (true) {
-            changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (quiet || !quiet_) {
+                changed_.wait(lock, due);
+            } else if (!changed_.wait_for(lock, quietFor_, due)) {
+                lock.unlock();
+                quiet_();
+                lock.lock();
+                quiet = true;
+                continue;
+            }
             if (queue_.empty()) {
                 return;
             }
+            quiet = false;
             // A deque keeps its first element in place while others are added behind it.
             Job& next = queue_.front();
             lock.unlock();
@@ -73,6 +89,8 @@ private:
     }
 
     std::function<void(Job&)> run_;
+    std::chrono::milliseconds quietFor_{0};
+    std::function<void()> quiet_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> queue_;

@@ -1,6 +1,7 @@
 #include "platform/base/JobThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -48,6 +49,26 @@ TEST(JobThreadTest, AWaiterWaitsForTheJobUnderWayToEnd) {
     open = true;
     jobs.WaitWhileAny([](int job) { return job == 7; });
     EXPECT_TRUE(ended);
+}
+
+TEST(JobThreadTest, TheQuietHookRunsOnceAfterTheJobsStopComing) {
+    std::atomic<int> quiets = 0;
+    JobThread<int> jobs([](int&) {}, std::chrono::milliseconds(1), [&] { ++quiets; });
+    const auto awaitQuiets = [&](int count) {
+        for (int spins = 0; quiets < count && spins < 10'000; ++spins) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return quiets.load();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(quiets, 0) << "a thread that has had no job is already quiet";
+    jobs.Add(1);
+    jobs.Add(2);
+    EXPECT_EQ(awaitQuiets(1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(quiets, 1) << "nothing came since: no new quiet";
+    jobs.Add(3);
+    EXPECT_EQ(awaitQuiets(2), 2);
 }
 
 } // namespace
