@@ -4,7 +4,9 @@
 
 void Ashgrove_SoundManager::Start() {
     SoundManager::Start();
-    Audio::PrepareSound(attack);
+    for (const char* effect : {attack, magic}) {
+        Audio::PrepareSound(effect);
+    }
 }
 
 const char* Ashgrove_SoundManager::MusicOf(int floorNum) {

@@ -15,11 +15,13 @@ public:
     static constexpr const char* BGM_50 = "res/Audios/Tower50/BGM_50";
     static constexpr const char* endBgMusic = "res/Audios/Tower50/endBgMusic";
     static constexpr const char* attack = "res/Audios/attack";
+    /// Cast in the story of the autumn floors.
+    static constexpr const char* magic = "res/Audios/magic";
 
     static const char* MusicOf(int floorNum);
 
 protected:
-    /// Prepares its own effects beside the shared ones, so that the first blow is not decoded
-    /// as it is struck.
+    /// Prepares its own effects beside the shared ones, so that the first blow or spell is not
+    /// decoded as it is played.
     void Start() override;
 };
