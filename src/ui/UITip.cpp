@@ -18,9 +18,7 @@ namespace {
 
 /// A longer text wraps.
 constexpr float MAX_TEXT_WIDTH = 620;
-/// Stretches a tip's flight, so that it has left its own height before the next one appears.
-constexpr float FLIGHT_SCALE = 3;
-/// Fewer waiting tips than this come out strictly in order.
+/// The most tips that wait, so that the newest waits at most this many cadences.
 constexpr std::size_t BACKLOG = 3;
 
 } // namespace
@@ -42,18 +40,18 @@ void UITip::WaitToPopupTip(const std::string& info, int itemId) {
     }
 }
 
-// A large city makes more kinds of goods in a round than tips can show in that time. Neither may
-// the queue grow without end, nor the answer to a click wait behind it.
+// A large city makes more kinds of goods in a round than tips can show in that time, so a queue
+// without end would hold the answer to a click back without end. When it is full, the oldest goods
+// give way, the newcomer among them; a text gives way only to a newer text. What stays keeps its
+// order.
 void UITip::Enqueue(const TipContent& tip) {
-    if (tipWaitList.size() < BACKLOG) {
-        tipWaitList.push_back(tip);
-    } else if (tip.itemId > 0) {
-        std::erase_if(tipWaitList, [&](const TipContent& old) { return old.itemId == tip.itemId; });
-        tipWaitList.push_back(tip);
-    } else {
-        const auto isItem = [](const TipContent& waiting) { return waiting.itemId > 0; };
-        tipWaitList.insert(std::ranges::find_if(tipWaitList, isItem), tip);
+    tipWaitList.push_back(tip);
+    if (tipWaitList.size() <= BACKLOG) {
+        return;
     }
+    const auto isItem = [](const TipContent& waiting) { return waiting.itemId > 0; };
+    const auto oldestGoods = std::ranges::find_if(tipWaitList, isItem);
+    tipWaitList.erase(oldestGoods != tipWaitList.end() ? oldestGoods : tipWaitList.begin());
 }
 
 void UITip::ClearAllTips() {
@@ -75,8 +73,8 @@ void UITip::UpdateTime() {
             tip.com->Destroy();
         } else {
             tip.restTime -= Time::DELTA;
-            Utils::FlyTo(*tip.com, TIP_POPUP_LIFETIME, tip.restTime,
-                         TIP_POPUUP_DIRECTION * FLIGHT_SCALE, TIP_POPUP_TRANSPARENCY_DURATION);
+            Utils::FlyTo(*tip.com, TIP_POPUP_LIFETIME, tip.restTime, TIP_POPUUP_DIRECTION,
+                         TIP_POPUP_TRANSPARENCY_DURATION);
         }
     }
     std::erase_if(tipRestTime, [](const LiveTip& tip) { return !tip.com; });

@@ -18,6 +18,11 @@ std::string PathOf(const std::string& slot) {
     return SaveSlots::GetSettings(slot).Path();
 }
 
+/// The name that the game itself carries, inside its record.
+std::string RecordedName(const std::string& slot) {
+    return SaveSlots::GetSettings(slot).Read().Get<Json>(SaveSlots::RECORD_KEY).at("saveName");
+}
+
 TEST_F(Save50Test, RestoresFloorsWallsTheStoryAndTheHeroInAnotherRun) {
     NewGame("ancient");
     RunBlock(R"(
@@ -146,6 +151,22 @@ TEST_F(Save50Test, QuittingSavesNothingAndASlotKeepsItsName) {
     Game().SaveFile("save4");
     EXPECT_EQ(SaveSlots::GetSaveName("save3"), "祭坛之前");
     EXPECT_EQ(SaveSlots::GetSaveName("save4"), "");
+}
+
+TEST_F(Save50Test, ARenameNamesTheGameInsideItsRecordToo) {
+    NewGame();
+    Visit(2, {5, 5});
+    Game().SaveFile("save3");
+    EXPECT_TRUE(SaveSlots::Rename("save3", "祭坛之前"));
+    EXPECT_EQ(RecordedName("save3"), "祭坛之前");
+    EXPECT_EQ(SaveSlots::GetSaveName("save3"), "祭坛之前");
+
+    Visit(4, {5, 5});
+    Load("save3");
+    EXPECT_EQ(Map().curFloorNum(), 2);
+    Game().SaveFile("save4");
+    EXPECT_EQ(SaveSlots::GetSaveName("save4"), "");
+    EXPECT_EQ(RecordedName("save4"), "祭坛之前");
 }
 
 TEST_F(Save50Test, TheCornerOfAnEntranceFloorLoadsAsItsDoorway) {

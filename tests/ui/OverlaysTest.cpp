@@ -6,10 +6,35 @@
 #include "ui/UITransition.h"
 #include "ui/WindowTest.h"
 
+#include <algorithm>
+
 namespace Deepward {
 namespace {
 
-using Overlays = WindowTest;
+class Overlays : public WindowTest {
+protected:
+    /// The texts of the tips in the order in which they come out, until none is left.
+    std::vector<std::string> TipsInOrder() {
+        std::vector<std::string> shown;
+        driver.WaitFor(
+            [&] {
+                const std::vector<SeenNode> seen = ScreenReader().Nodes();
+                for (const SeenNode& tip : seen) {
+                    if (std::ranges::find(shown, tip.text) == shown.end()) {
+                        shown.push_back(tip.text);
+                    }
+                }
+                return seen.empty() && !shown.empty();
+            },
+            10);
+        return shown;
+    }
+
+    /// Where the tip with this text is drawn, its frame included.
+    static Rect TipBox(std::string_view text) {
+        return ScreenReader().Find(text).value().node->Parent()->WorldBounds();
+    }
+};
 
 TEST_F(Overlays, ABurstOfTipsComesOutOneAtATime) {
     windows.ShowTips("第一条");
@@ -29,17 +54,52 @@ TEST_F(Overlays, ABurstOfTipsComesOutOneAtATime) {
     EXPECT_EQ(ScreenText(), "");
 }
 
-TEST_F(Overlays, AFloodOfItemTipsNeitherPilesUpNorDelaysAText) {
+TEST_F(Overlays, AFloodOfItemTipsNeitherPilesUpNorHoldsATextBack) {
     for (int round = 1; round <= 50; ++round) {
         for (const int itemId : {ItemIds::COIN, ItemIds::FOOD, ItemIds::ENERGY}) {
             MsgManager::Instance().PopupItemTip(itemId, round);
         }
     }
     windows.ShowTips("先说这个");
-    Play("wait 0.5");
+    Play("wait 1.5");
     EXPECT_TRUE(Sees("先说这个"));
-    Play("until +50\nwait 4");
+    Play("wait 2");
     EXPECT_EQ(ScreenText(), "");
+}
+
+TEST_F(Overlays, AFullQueueDropsItsOldestGoodsAndKeepsTheRestInOrder) {
+    constexpr int TEXT = 0;
+    const struct {
+        std::vector<std::pair<std::string, int>> requests;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{{"+1", ItemIds::COIN},
+          {"+2", ItemIds::FOOD},
+          {"+3", ItemIds::ENERGY},
+          {"先说这个", TEXT},
+          {"+4", ItemIds::COIN}},
+         {"+3", "先说这个", "+4"}},
+        {{{"一", TEXT}, {"+1", ItemIds::COIN}, {"二", TEXT}, {"三", TEXT}, {"四", TEXT}},
+         {"二", "三", "四"}},
+        {{{"一", TEXT}, {"二", TEXT}, {"三", TEXT}, {"四", TEXT}, {"五", TEXT}},
+         {"三", "四", "五"}},
+    };
+    for (const auto& [requests, shown] : cases) {
+        for (const auto& [info, itemId] : requests) {
+            MsgManager::Instance().PopupItemTip(itemId, info);
+        }
+        EXPECT_EQ(TipsInOrder(), shown);
+    }
+}
+
+TEST_F(Overlays, ATipRisesFiftyUnitsOverItsLifeClearOfTheNext) {
+    MsgManager::Instance().PopupItemTip(ItemIds::COIN, 200);
+    MsgManager::Instance().PopupItemTip(ItemIds::FOOD, 300);
+    driver.RunFrames(2);
+    const float start = TipBox("+200").y;
+    Play("wait 1.2");
+    EXPECT_NEAR(start - TipBox("+200").y, 50 * (1.2 / 1.5), 1);
+    EXPECT_LE(TipBox("+200").Bottom(), TipBox("+300").y);
 }
 
 TEST_F(Overlays, TheQueueKeepsMovingWhileNoTipIsLive) {

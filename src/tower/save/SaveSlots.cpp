@@ -2,6 +2,7 @@
 
 #include "platform/base/Device.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/SaveJson.h"
 #include "tower/rules/HeroStats.h"
 #include "tower/save/TrySave.h"
 #include "tower/widgets/TowerUi.h"
@@ -69,9 +70,18 @@ bool SaveSlots::Rename(const std::string& slot, const std::string& displayName) 
     if (Strings::Length(displayName) > MAX_NAME_LENGTH || !Exists(slot))
         return false;
     return TrySave([&] {
-        SaveWriter writer(GetSettings(slot));
-        writer.Set("saveName", displayName);
-        writer.Commit();
+        const ::SaveFile file = GetSettings(slot);
+        SaveData data = file.Read();
+        data.Set("saveName", displayName);
+        // A 50-floor game carries its name inside its record as well.
+        if (data.Has(RECORD_KEY)) {
+            auto record = data.Get<Json>(RECORD_KEY);
+            if (!record.is_object())
+                throw SaveError(file.Path() + " holds no game");
+            record["saveName"] = displayName;
+            data.Set(RECORD_KEY, record);
+        }
+        file.Write(data);
     });
 }
 

@@ -61,12 +61,11 @@ bool Ashgrove_SaveLoad::Save(const std::string& displayName) {
     if (!BoardHero::Instance() || HeroAttributes::Instance()->HP <= 0) {
         return false;
     }
-    save.saveName = displayName;
-    Log::Info("saveName: {}", save.saveName);
+    Log::Info("saveName: {}", displayName);
     Log::Info("SaveLoad Save!");
     RecordGame();
     RecordFlowchartVariables();
-    return Report(TrySave([this] { GetSettings("").Write(save.ToFile()); }));
+    return Report(TrySave([&] { GetSettings("").Write(save.ToFile(displayName)); }));
 }
 
 void Ashgrove_SaveLoad::RecordGame() {

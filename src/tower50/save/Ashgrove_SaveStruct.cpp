@@ -55,10 +55,10 @@ Ashgrove_SaveStruct Ashgrove_SaveStruct::From(const SaveData& file) {
     return record;
 }
 
-SaveData Ashgrove_SaveStruct::ToFile() const {
+SaveData Ashgrove_SaveStruct::ToFile(const std::string& displayName) const {
     SaveData file;
     file.Set(SaveSlots::RECORD_KEY, false);
-    file.Set("saveName", saveName);
+    file.Set("saveName", displayName);
     file.Set("game", "50");
     file.Set("difficult", difficult);
     file.Set("PlayerFloorNum", PlayerFloorNum);

@@ -11,6 +11,7 @@ struct Ashgrove_SaveStruct {
 
     bool isDebug = false;
     std::string difficult = "classic";
+    /// The name the player gave this game in the save window.
     std::string saveName;
     Cell PlayerGrid;
     int PlayerFloorNum = NO_FLOOR;
@@ -29,6 +30,7 @@ struct Ashgrove_SaveStruct {
 
     /// Throws SaveError unless the file holds a game that can be played.
     static Ashgrove_SaveStruct From(const SaveData& file);
-    /// The record, and beside it the summary that the save window reads.
-    SaveData ToFile() const;
+    /// The record, and beside it the summary that the save window reads, under the display name
+    /// of the slot that is written.
+    SaveData ToFile(const std::string& displayName) const;
 };
