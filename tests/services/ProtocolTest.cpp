@@ -60,6 +60,24 @@ TEST_F(ProtocolTest, ServerClockFollowsTheServiceAcrossAnAbsence) {
     EXPECT_EQ(Data().GetServerLastTimeStamp(), before);
 }
 
+TEST_F(ProtocolTest, ServerClockCountsTheTimeThatHasReallyPassed) {
+    // No reply may set the clock meanwhile.
+    ServiceSettings::Instance().url = "http://127.0.0.1:1";
+    ErrorsOf("wait 0.1");
+    const std::pair<std::int64_t, std::int64_t> halfASecondOn[] = {{1'700'000'000, 1'700'000'000},
+                                                                   {1'700'000'001, 1'700'000'002}};
+    for (const auto& [given, read] : halfASecondOn) {
+        Data().SetServerTimeStamp(given);
+        ErrorsOf("wait 0.5");
+        EXPECT_EQ(Data().GetServerTimeStamp(), read) << given;
+    }
+
+    Data().SetServerTimeStamp(1'700'000'000);
+    ErrorsOf("away 3600");
+    EXPECT_EQ(Data().GetServerTimeStamp(), 1'700'003'600);
+    EXPECT_EQ(Data().GetServerLastTimeStamp(), 1'700'000'000);
+}
+
 TEST_F(ProtocolTest, FailedStatusStillSetsTheClockAndEachFamilyReportsItsOwnWay) {
     AnswerWith(500, "");
     Runekeep::SelfSDK::Instance().StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
