@@ -3,6 +3,7 @@
 #include "services/EventManager.h"
 #include "services/GlobalData.h"
 #include "services/MainGameHooks.h"
+#include "services/ServiceReply.h"
 #include "services/ServiceSettings.h"
 #include "services/UIManager.h"
 
@@ -35,6 +36,9 @@ public:
     }
     /// The towers' spinner stays until its time is up.
     void ShowRequestFailure(const std::string& text) const override { ShowTips(text); }
+    /// Only logged. The player can always ask again, and the check of a video's free gems runs
+    /// in the background, where a tip would break into play.
+    void ShowUnreadableReply() const override {}
 
     void TriggerEvent(const std::string& id) const override {
         EventManager::Instance().TriggerEvent(id);
@@ -57,6 +61,7 @@ public:
         ShowTips(text);
         CloseLoading();
     }
+    void ShowUnreadableReply() const override { ShowTips(ServiceReply::UNUSABLE); }
 
     void TriggerEvent(const std::string& id) const override { Hooks().fireEvent(id); }
 

@@ -22,6 +22,8 @@ public:
     virtual void CloseLoading() const = 0;
     /// Tells the player that a request got no usable answer.
     virtual void ShowRequestFailure(const std::string& text) const = 0;
+    /// Tells the player, where this family does, of a reply that was logged as unreadable.
+    virtual void ShowUnreadableReply() const = 0;
 
     virtual void TriggerEvent(const std::string& id) const = 0;
 };

@@ -1,5 +1,6 @@
 #include "services/GlobalData.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Time.h"
@@ -23,7 +24,8 @@ void GlobalData::ClearLogin() {
 
 void GlobalData::SetServerTimeStamp(std::int64_t ts) {
     if (ts != 0) {
-        timestamp = last_server_timestamp = static_cast<double>(ts);
+        last_server_timestamp = static_cast<double>(ts);
+        last_server_moment = Clock::Monotonic();
     }
 }
 
@@ -39,19 +41,24 @@ void GlobalData::SetServerTimeStamp(const std::string& ts) {
 }
 
 std::int64_t GlobalData::GetServerTimeStamp() const {
-    return std::llrint(timestamp);
+    return std::llrint(Estimate());
 }
 
 std::int64_t GlobalData::GetServerLastTimeStamp() const {
     return std::llrint(last_server_timestamp);
 }
 
-void GlobalData::Update() {
-    if (timestamp != 0) {
-        timestamp += Time::DELTA;
+double GlobalData::Estimate() const {
+    if (last_server_timestamp == 0) {
+        return 0;
     }
+    return last_server_timestamp + (Clock::Monotonic() - last_server_moment);
+}
+
+void GlobalData::Update() {
     timestamp_check_tick += Time::DELTA;
-    if (timestamp_check_tick >= POLL_SECONDS && timestamp - last_server_timestamp >= POLL_SECONDS) {
+    if (timestamp_check_tick >= POLL_SECONDS &&
+        Estimate() - last_server_timestamp >= POLL_SECONDS) {
         timestamp_check_tick = 0;
         Runekeep::InitConfigs::Instance().GetServerTimeStamp();
     }

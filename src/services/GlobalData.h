@@ -48,7 +48,8 @@ public:
     void SetServerTimeStamp(std::int64_t ts);
     /// Ignores a text that has not exactly 10 characters; throws when they are no number.
     void SetServerTimeStamp(const std::string& ts);
-    /// The running estimate in Unix seconds; 0 until the service has answered once.
+    /// The running estimate in Unix seconds, halves rounded to even; 0 until the service has
+    /// answered once.
     std::int64_t GetServerTimeStamp() const;
     /// The last time that the service itself gave.
     std::int64_t GetServerLastTimeStamp() const;
@@ -57,7 +58,13 @@ protected:
     void Update() override;
 
 private:
-    double timestamp = 0;
+    /// The last server time plus the time that has really passed since, a pause included. Frame
+    /// times would leave out a pause and the frames that a slow machine drops, and adding them up
+    /// near 1.7e9 would drift.
+    double Estimate() const;
+
     double last_server_timestamp = 0;
+    /// When it came, by the monotonic clock.
+    double last_server_moment = 0;
     double timestamp_check_tick = 0;
 };

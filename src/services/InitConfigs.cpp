@@ -15,18 +15,22 @@ void ConfigRequest::DoInit(const Callback<Json>& callback) const {
     ServiceForm form;
     form.WithLogin().WithOpenId().WithDevice().Set("platform", data.platform);
     form.WithPlatformIds(data.platform_openid, data.platform_unionid);
+    // A reply that cannot be read is only logged: the menu and the games go on without it, and
+    // the next start asks again.
     const auto onReply = [request = *this, callback](const std::string& text) {
         try {
             request.Receive(text, callback);
         } catch (const std::exception& error) {
             Log::Error("[InitConfigs] {}", error.what());
-            request.family_.ShowTips(ServiceReply::UNUSABLE);
         }
     };
     HttpHelper::Request(family_, "/api/app/init", MethodType::POST, form, {Unowned, onReply});
 }
 
 void ConfigRequest::Receive(const std::string& text, const Callback<Json>& callback) const {
+    if (text.empty()) {
+        return;
+    }
     Log::Info("[initConfigs] {}", text);
     const Json reply = ServiceReply::Parse(text);
     if (ServiceReply::IsRefusal(reply)) {

@@ -46,7 +46,8 @@ void SDKAdapter::Login(const Callback<SDKAdapterLogin>& callback) {
                   .openid = profile.openId,
                   .unionid = profile.unionId,
                   .platform = platform,
-                  .nickname = profile.nickname});
+                  .nickname = profile.nickname,
+                  .avatar = profile.avatar});
     };
     const auto onError = [callback, isAutoLogin](const StoreLoginKit::Error& error) {
         callback({.retMsg = MessageOf(error), .isAutoLogin = isAutoLogin});
@@ -73,7 +74,7 @@ void SDKAdapter::InitAntiAddiction(const Callback<SDKAdapterAntiAddtion>& callba
 
 void SDKAdapter::ShowAntiAddiction(const std::string& userIdentifier) const {
     Log::Info("[SDKAdapter] ShowAntiAddiction: {}", userIdentifier);
-    AgeCheckKit::Instance().Check(userIdentifier);
+    AgeCheckKit::Instance().Check(userIdentifier, hasLogin);
 }
 
 SDKAdapterAntiAddtion SDKAdapter::Translate(int code, const std::string& title, int ageRange) {

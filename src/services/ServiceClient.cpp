@@ -67,7 +67,7 @@ void ServiceClient::Call(const Operation& operation,
             }
         } catch (const std::exception& error) {
             Log::Error("[{}] {}", operation.path, error.what());
-            client.family_.ShowTips(ServiceReply::UNUSABLE);
+            client.family_.ShowUnreadableReply();
         }
         operation.onFailure();
     };

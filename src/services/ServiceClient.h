@@ -17,7 +17,8 @@ struct AdReport {
 };
 
 /// The operations of the game service that the towers and the main game share; base of both
-/// `SelfSDK` classes. After a refusal or a failure the player is told and no callback comes.
+/// `SelfSDK` classes. After a refusal or a failure no callback comes; the player is told of the
+/// refusal or the failed request, and of an unreadable reply as the family does.
 class ServiceClient {
 public:
     explicit ServiceClient(const GameFamily& family) : family_(family) {}

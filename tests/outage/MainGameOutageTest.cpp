@@ -27,6 +27,7 @@ const Wait CITY_WAITS[] = {
      .back = "press settingBtn",
      .success = "wait 3\npress settingBtn",
      .nonsense = {NO_FIELDS, R"({"code": 0, "configs": {"v": 7}})"},
+     .unheeded = Unreadable({NO_FIELDS, R"({"code": 0, "configs": {"v": 7}})"}),
      .mindsRefusal = false},
     {.name = "Naming",
      .path = "/api/app/setRoleName",

@@ -9,13 +9,16 @@ const std::string CLOSE_STORE = "press Store/Bg/closeBtn\nwait 0.5";
 
 Wait Configuration(const std::string& name, const std::string& ask, const std::string& goOn,
                    const std::string& approach = LOG_IN) {
+    const std::vector<std::string> nonsense = {
+        NO_FIELDS, R"({"code": 0, "configs": {}, "userinfo": {"GEM": []}})"};
     return {.name = name,
             .path = "/api/app/init",
             .approach = approach,
             .ask = ask,
             .back = goOn + "\nrestart\nuntil 你已经使用",
             .success = goOn,
-            .nonsense = {NO_FIELDS, R"({"code": 0, "configs": {}, "userinfo": {"GEM": []}})"},
+            .nonsense = nonsense,
+            .unheeded = Unreadable(nonsense),
             .mindsRefusal = false};
 }
 
@@ -49,45 +52,54 @@ const Wait MENU_WAITS[] = {
      .path = "/api/app/accountDelete",
      .approach = LOG_IN + "press AccountPanelButton",
      .ask = "press DeleteAccountButton\npress okButton",
-     .success = "until 注销账号成功"},
+     .success = "until 注销账号成功",
+     // An empty reply has an alert of its own.
+     .unheeded = {"<html>", MISTYPED_CODE}},
     {.name = "Achievements",
      .path = "/api/achievement/sync",
      .approach = LOG_IN + "press AchievementButton",
      .ask = "press syncBtn\npress okButton",
      .success = "until 晶阁24层成就同步成功",
      .nonsense = {MISTYPED_GEMS, R"({"code": 0, "achievement": {"1": {"ts": "now"}}})"},
-     .complaints = {"异常", "同步失败"}},
+     .complaints = {"异常", "同步失败"},
+     .unheeded = Unreadable({MISTYPED_GEMS})},
     {.name = "StoreList",
      .path = "/api/store/list",
      .ask = "press StoreButton",
      .back = CLOSE_STORE,
      .success = "until 每日宝箱",
-     .nonsense = {R"({"code": 0, "list": {"gem": [{"id": 1}]}})", R"({"code": 0, "help": 7})"}},
+     .nonsense = {R"({"code": 0, "list": {"gem": [{"id": 1}]}})", R"({"code": 0, "help": 7})"},
+     .unheeded =
+         Unreadable({R"({"code": 0, "list": {"gem": [{"id": 1}]}})", R"({"code": 0, "help": 7})"})},
     {.name = "GiftCode",
      .path = "/api/store/useCdKey",
      .approach = OPEN_STORE,
      .ask = "press cdkey_button\ntype WELCOME\npress okButton",
      .success = "until 300",
-     .nonsense = {MISTYPED_GEMS}},
+     .nonsense = {MISTYPED_GEMS},
+     .unheeded = Unreadable({MISTYPED_GEMS})},
     {.name = "VideoLimit",
      .path = "/api/store/check",
      .approach = OPEN_STORE,
      .ask = "press item_2/priceButton",
      .success = "until 购买成功",
-     .nonsense = {NO_FIELDS, R"({"code": 0, "canShow": "yes"})"}},
+     .nonsense = {NO_FIELDS, R"({"code": 0, "canShow": "yes"})"},
+     .unheeded = Unreadable({R"({"code": 0, "canShow": "yes"})"})},
     {.name = "VideoReward",
      .path = "/api/store/adShow",
      .approach = OPEN_STORE,
      .ask = "press item_2/priceButton",
      .success = "until 购买成功",
-     .nonsense = {MISTYPED_GEMS}},
+     .nonsense = {MISTYPED_GEMS},
+     .unheeded = Unreadable({MISTYPED_GEMS})},
     {.name = "FreeGems",
      .path = "/api/store/adFreeGEMGet",
      .approach = OPEN_STORE + "\nuntil 公主送免费",
      .ask = "press princessBtn",
      .back = "restart\nuntil 你已经使用\npress StoreButton\nuntil 公主送免费",
      .success = "until 获得",
-     .nonsense = {MISTYPED_GEMS}},
+     .nonsense = {MISTYPED_GEMS},
+     .unheeded = Unreadable({MISTYPED_GEMS})},
 };
 
 const Wait REAL_NAME{.path = "/api/idcard/verify",
@@ -102,7 +114,8 @@ const Wait PURCHASE{.path = "/api/store/buy",
                     .approach = "press storeButton",
                     .ask = "press item_12/priceButton",
                     .success = "until 黄钥匙 +5\npress okButton\n" + CLOSE_STORE,
-                    .nonsense = {MISTYPED_GEMS}};
+                    .nonsense = {MISTYPED_GEMS},
+                    .unheeded = Unreadable({MISTYPED_GEMS})};
 
 using MenuOutage = OutageTest<TowerMenuTest>;
 

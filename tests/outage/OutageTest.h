@@ -10,6 +10,13 @@
 
 constexpr const char* MISTYPED_GEMS = R"({"code": 0, "GEM": "many"})";
 constexpr const char* NO_FIELDS = R"({"code": 0})";
+constexpr const char* MISTYPED_CODE = R"({"code": "0"})";
+
+/// The empty and unreadable replies that every place meets, and these.
+inline std::vector<std::string> Unreadable(std::vector<std::string> more = {}) {
+    more.insert(more.begin(), {"", "<html>", MISTYPED_CODE});
+    return more;
+}
 
 /// A place where the player waits for the game service. The scripts are driver commands,
 /// "restart", and "scene NAME FOLDER", which loads one afresh.
@@ -28,6 +35,8 @@ struct Wait {
     std::vector<std::string> nonsense;
     /// One of these must appear.
     std::vector<std::string> complaints = {"异常"};
+    /// Replies that are only logged here, with no word to the player, who may simply ask again.
+    std::vector<std::string> unheeded;
     /// Whether a refusal is a failure here too.
     bool mindsRefusal = true;
 
@@ -55,7 +64,7 @@ protected:
                                   {.body = ""},           {.body = "<html>"}};
         if (wait.mindsRefusal) {
             faults.push_back({.body = R"({"code": 1})"});
-            faults.push_back({.body = R"({"code": "0"})"});
+            faults.push_back({.body = MISTYPED_CODE});
         }
         for (const std::string& body : wait.nonsense) {
             faults.push_back({.body = body});
@@ -77,7 +86,13 @@ private:
         ASSERT_FALSE(complains()) << this->ScreenText();
         service.Break(wait.path, fault);
         Run(wait.ask);
-        ASSERT_TRUE(Soon(complains)) << "no message:\n" << this->ScreenText();
+        if (IsUnheeded(fault, wait)) {
+            ASSERT_TRUE(Soon([&] { return service.WasAsked(); }));
+            this->driver.Wait(1);
+            EXPECT_FALSE(complains()) << "a message:\n" << this->ScreenText();
+        } else {
+            ASSERT_TRUE(Soon(complains)) << "no message:\n" << this->ScreenText();
+        }
         // Under the first two, a request that comes earlier may be the one to fail.
         EXPECT_TRUE(fault.kind <= Fault::Kind::Silent || service.WasAsked());
         service.Mend();
@@ -88,6 +103,11 @@ private:
         }
         Run(wait.back);
         this->driver.TakeErrors();
+    }
+
+    static bool IsUnheeded(const Fault& fault, const Wait& wait) {
+        return fault.kind == Fault::Kind::Reply && fault.status == 200 &&
+               std::ranges::find(wait.unheeded, fault.body) != wait.unheeded.end();
     }
 
     bool Soon(const std::function<bool()>& condition) {

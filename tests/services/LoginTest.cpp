@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/Stage.h"
+#include "platform/render/Sprite.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
 #include "services/SocialLoginManager.h"
@@ -204,6 +205,20 @@ TEST_F(LoginTest, StoreAndAppleLoginsReachTheServiceToo) {
         {Unowned, [](const SocialUserInfo& info) { Panel().AppleLoginCallback(info, nullptr); }});
     Play("type 果客\npress confirmButton\nuntil 你已经使用[果客]登录");
     EXPECT_EQ(Data().platform, "Apple");
+}
+
+TEST_F(LoginTest, AStoreLoginBringsItsPictureAndIsNamedToTheAgeCheck) {
+    SDKAdapter& store = SDKAdapter::Instance();
+    store.InitAntiAddiction(nullptr);
+    store.ShowAntiAddiction("player");
+    EXPECT_TRUE(Sees("对这台设备有效"));
+    Play("press KitPrompt/closeBtn\nwait 0.5");
+
+    Panel().OnTaptapLoginClick();
+    Play("type 店客\npress confirmButton\nuntil 你已经使用[店客]登录");
+    EXPECT_TRUE(Sprite::Load(Data().loginIcon)) << Data().loginIcon;
+    store.ShowAntiAddiction("player");
+    EXPECT_TRUE(Sees("对这个商店账号有效"));
 }
 
 } // namespace

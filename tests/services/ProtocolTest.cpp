@@ -10,6 +10,7 @@
 #include "services/ServiceSettings.h"
 #include "services/TimeStamps.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -60,6 +61,24 @@ TEST_F(ProtocolTest, ServerClockFollowsTheServiceAcrossAnAbsence) {
     EXPECT_EQ(Data().GetServerLastTimeStamp(), before);
 }
 
+TEST_F(ProtocolTest, ServerClockCountsTheTimeThatHasReallyPassed) {
+    // No reply may set the clock meanwhile.
+    ServiceSettings::Instance().url = "http://127.0.0.1:1";
+    ErrorsOf("wait 0.1");
+    const std::pair<std::int64_t, std::int64_t> halfASecondOn[] = {{1'700'000'000, 1'700'000'000},
+                                                                   {1'700'000'001, 1'700'000'002}};
+    for (const auto& [given, read] : halfASecondOn) {
+        Data().SetServerTimeStamp(given);
+        ErrorsOf("wait 0.5");
+        EXPECT_EQ(Data().GetServerTimeStamp(), read) << given;
+    }
+
+    Data().SetServerTimeStamp(1'700'000'000);
+    ErrorsOf("away 3600");
+    EXPECT_EQ(Data().GetServerTimeStamp(), 1'700'003'600);
+    EXPECT_EQ(Data().GetServerLastTimeStamp(), 1'700'000'000);
+}
+
 TEST_F(ProtocolTest, FailedStatusStillSetsTheClockAndEachFamilyReportsItsOwnWay) {
     AnswerWith(500, "");
     Runekeep::SelfSDK::Instance().StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
@@ -108,6 +127,20 @@ TEST_F(ProtocolTest, NonsenseGivesATipClosesTheSpinnerAndReleasesTheCaller) {
         ErrorsOf("wait 0.05");
         EXPECT_EQ(seen, "closed, 服务器异常, 请稍后重试, released");
         EXPECT_EQ(Data().GEM, 0);
+    }
+}
+
+TEST_F(ProtocolTest, TheTowersOnlyLogRepliesThatCannotBeRead) {
+    // The check of a video's free gems runs in the background, in the middle of play.
+    for (const std::string reply :
+         {"", "<html>", R"({"code": 0})", R"({"code": 0, "freeGEM": "many"})"}) {
+        SCOPED_TRACE(reply);
+        AnswerWith(200, reply);
+        Runekeep::SelfSDK::Instance().StoreADFreeGEMCheck(0.5, "USD", 8, "net");
+        Runekeep::InitConfigs::Instance().DoInit({Unowned, [](const Json&) { ADD_FAILURE(); }});
+        EXPECT_THAT(ErrorsOf("wait 0.05"), Contains(HasSubstr("/api/store/adFreeGEMCheck")));
+        EXPECT_FALSE(Sees("异常"));
+        EXPECT_FALSE(Data().princessGEMstatus);
     }
 }
 

@@ -13,6 +13,8 @@ constexpr double TICKS_PER_SECOND = 120'000;
 
 std::atomic<bool> isVirtual = false;
 std::atomic<std::int64_t> virtualTicks = 0;
+/// Apart from the wall clock, so that choosing a new epoch does not move it.
+std::atomic<std::int64_t> virtualMonotonicTicks = 0;
 
 } // namespace
 
@@ -22,6 +24,14 @@ double Now() {
     }
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
+}
+
+double Monotonic() {
+    if (isVirtual) {
+        return static_cast<double>(virtualMonotonicTicks) / TICKS_PER_SECOND;
+    }
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceStart).count();
 }
 
 void UseVirtual(double epoch) {
@@ -38,7 +48,9 @@ bool IsVirtual() {
 }
 
 void Advance(double seconds) {
-    virtualTicks += std::llround(seconds * TICKS_PER_SECOND);
+    const std::int64_t ticks = std::llround(seconds * TICKS_PER_SECOND);
+    virtualTicks += ticks;
+    virtualMonotonicTicks += ticks;
 }
 
 } // namespace Clock

@@ -1,17 +1,20 @@
 #pragma once
 
-/// The device's wall clock. The driver and the tests replace it by a virtual one, which the
+/// The device's clocks. The driver and the tests replace them by virtual ones, which the
 /// embedded service then shares. Safe to use from any thread.
 namespace Clock {
 
 /// Unix time in seconds.
 double Now();
+/// Seconds from some moment of this run. It never goes back, as the wall clock may, and goes on
+/// while the game is paused.
+double Monotonic();
 
 /// From now on the clock stands at `epoch` and moves only by Advance.
 void UseVirtual(double epoch);
 void UseReal();
 bool IsVirtual();
-/// Moves a virtual clock on; the frame loop does so each frame. Does nothing to the real one.
+/// Moves the virtual clocks on; the frame loop does so each frame. Does nothing to the real ones.
 void Advance(double seconds);
 
 } // namespace Clock

@@ -3,6 +3,8 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Strings.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int ADULT_AGE = 18;
@@ -31,11 +33,12 @@ void AgeCheckKit::Start(const std::string& gameId, const Callback<int, std::stri
     onError_ = onError;
 }
 
-void AgeCheckKit::Check(const std::string& userId) {
+void AgeCheckKit::Check(const std::string& userId, bool isStoreAccount) {
     if (gameId_.empty() || userId.empty()) {
         onError_("the game or the user is not named");
     } else {
-        Ask("请填写你的年龄。\n它只用于限制未成年人的游戏时间。");
+        Ask(fmt::format("请填写你的年龄。\n它只用于限制未成年人的游戏时间，对{}有效。",
+                        isStoreAccount ? "这个商店账号" : "这台设备"));
     }
 }
 

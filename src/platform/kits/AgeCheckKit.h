@@ -15,7 +15,8 @@ public:
     /// `onResult` gets one of the codes above and a title.
     void Start(const std::string& gameId, const Callback<int, std::string>& onResult,
                const Callback<std::string>& onError);
-    void Check(const std::string& userId);
+    /// `isStoreAccount`: the user is the store's logged-in account, not only this device.
+    void Check(const std::string& userId, bool isStoreAccount);
     /// The least age of the player's group (0, 8, 16 or 18); -1 until it is known.
     int AgeRange() const { return ageRange_; }
 

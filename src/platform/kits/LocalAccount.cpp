@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int ID_BYTES = 16;
+/// The picture of the sign-in, which every account on the device shows.
+constexpr const char* AVATAR = "res/Boot/account";
 
 /// A file that cannot be read counts as empty here; signing in then reports the failure.
 SaveData Peek(const std::string& file) {
@@ -50,7 +52,7 @@ LocalAccount::Outcome LocalAccount::Complete(const std::optional<std::string>& n
         const SaveFile file(file_);
         SaveData stored = file.ReadOrSetAside();
         const Profile profile{IdUnder("openId", stored), IdUnder("unionId", stored),
-                              nickname.value_or(stored.Get("nickname", ""))};
+                              nickname.value_or(stored.Get("nickname", "")), AVATAR};
         stored.Set("nickname", profile.nickname);
         stored.Set("signedIn", true);
         file.Write(stored);

@@ -15,6 +15,8 @@ public:
         std::string openId;
         std::string unionId;
         std::string nickname;
+        /// The address of the account's picture.
+        std::string avatar;
     };
 
     struct Outcome {
