@@ -91,14 +91,15 @@ void Enter(const TrialRoom& room) {
     }
 }
 
-int OpenChest(int dropNum) {
-    const int coins = dropNum * Run().difficulty;
+int OpenChest(const TrialMap& map, const TrialRoom& chest) {
+    Pass(map, chest);
+    const int coins = chest.dropNum * Run().difficulty;
     Run().coinNum += coins;
     return coins;
 }
 
 void Pass(const TrialMap& map, const TrialRoom& room) {
-    if (room.level == TrialMap::MAX_LEVEL) {
+    if (room.level == TrialMap::MAX_LEVEL || MarkOf(room) == Mark::Standing) {
         return;
     }
     if (const TrialRoom* from = Standing(map)) {

@@ -5,7 +5,7 @@
 /// The moves of a trial run, on the state in Explore_rougeManager. They need no screen:
 ///
 ///     Start, then for each layer LoadMap; Enter one of OpenRooms; fight and WinFight, or
-///     OpenChest or use the camp and Pass; after the boss NextLayer, or Complete on the last.
+///     OpenChest, or use the camp and Pass; after the boss NextLayer, or Complete on the last.
 ///     Explore_rougeManager::GameEnd pays out, however the run ended.
 namespace Deepward::TrialRun {
 
@@ -27,9 +27,11 @@ std::vector<const TrialRoom*> OpenRooms(const TrialMap& map);
 
 /// Nothing of it lasts until the room is passed, so a restart offers the same rooms again.
 void Enter(const TrialRoom& room);
+/// Passes the chest's room as it pays, so that no save holds the coins and the chest still shut.
 /// Returns the coins found.
-int OpenChest(int dropNum);
-/// Records the room and the way to it. The boss's room leaves no mark.
+int OpenChest(const TrialMap& map, const TrialRoom& chest);
+/// Records the room and the way to it, once. The boss's room leaves no mark. A chest or a camp
+/// is passed as soon as it has given what it holds, and again, to no effect, when it is left.
 void Pass(const TrialMap& map, const TrialRoom& room);
 /// Passes the room and adds its earnings to the run's.
 void WinFight(const TrialMap& map, const TrialRoom& room);

@@ -7,6 +7,7 @@
 #include "rogue/TrialCamp.h"
 #include "rogue/TrialTest.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace Deepward {
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 
 class CampTest : public TrialTest {
 protected:
-    void EnterCamp(const std::vector<int>& team, const ItemDic& bench) {
+    TrialRoom EnterCamp(const std::vector<int>& team, const ItemDic& bench) {
         const TrialRoom camp = PrepareRunBefore(RoomType::Camp);
         Run().members = team;
         Run().heroes_rogue = bench;
@@ -24,11 +25,34 @@ protected:
         ResumeRun();
         Enter(camp);
         Play("until 一个休息处");
+        return camp;
     }
 
     static bool IsUsedUp() {
         const Node& camp = Stage::Ui().Get("pointCom");
         return !camp.Get("posBtn").IsPressable() && !camp.Get("negBtn").IsPressable();
+    }
+
+    /// The game is killed once the autosave has written what the room gave, and started again.
+    void KillAndResume() {
+        Play("wait 1.1");
+        RestartMainGame();
+        ResumeRun();
+    }
+
+    /// The room is crossed out and shut, and the way goes on from it.
+    static void ExpectPassed(const TrialRoom& room) {
+        const Node& map = *Stage::FindWithTag("RogueMap");
+        const Node& button = map.Get("Room_" + std::to_string(room.value));
+        EXPECT_FALSE(button.IsPressable());
+        EXPECT_TRUE(std::ranges::any_of(map.Children(), [&](const Handle<Node>& child) {
+            return child->Name() == "RedX" && child->WorldPosition() == button.WorldPosition();
+        }));
+        for (const std::optional<int> next : {room.left, room.right}) {
+            if (next) {
+                EXPECT_TRUE(map.Get("Room_" + std::to_string(*next)).IsPressable());
+            }
+        }
     }
 };
 
@@ -85,16 +109,44 @@ TEST_F(CampTest, UnitsMoveBetweenTheTeamAndTheBench) {
     EXPECT_EQ(StoreManager::Instance().GetItem(BREAD), bread);
 }
 
-TEST_F(CampTest, ARestartInsideAChestRoomOffersTheChestAgain) {
+TEST_F(CampTest, AChestKilledInAfterOpeningIsNotOfferedAgain) {
     const TrialRoom chest = PrepareRunBefore(RoomType::Chest);
     EnterMainGame();
-    for (int opened = 1; opened <= 2; ++opened) {
-        ResumeRun();
-        Enter(chest);
-        Play("press 打开宝箱\nwait 1.1");
-        RestartMainGame();
-        EXPECT_EQ(Run().coinNum, opened * chest.dropNum);
-    }
+    ResumeRun();
+    Enter(chest);
+    Play("press 打开宝箱");
+    KillAndResume();
+    EXPECT_EQ(Run().coinNum, chest.dropNum);
+    ExpectPassed(chest);
+}
+
+TEST_F(CampTest, ACampKilledInAfterARecruitIsNotOfferedAgain) {
+    const TrialRoom camp = EnterCamp({10063}, {});
+    const int recruit = TrialCamp::Offers().front();
+    Play("press 招募新兵\npress " + DB().HeroDB->GetName(recruit) + "\npress confirmBtn");
+    KillAndResume();
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{recruit, 1}}));
+    ExpectPassed(camp);
+}
+
+TEST_F(CampTest, ACampKilledInAfterAnUpgradeIsNotOfferedAgain) {
+    const TrialRoom camp = EnterCamp({10069}, {{10060, 2}});
+    Play("press 选择一名英雄升级\npress 灰袍术士\npress 咒术宗师\npress 接受");
+    KillAndResume();
+    EXPECT_EQ(Run().heroes_rogue, (ItemDic{{10060, 1}, {10074, 1}}));
+    ExpectPassed(camp);
+}
+
+TEST_F(CampTest, ACampThatGaveNothingIsPassedOnlyWhenLeft) {
+    const TrialRoom camp = EnterCamp({10063}, {});
+    Play("press 上阵队伍\npress bagCom/closeBtn");
+    KillAndResume();
+    const Node& map = *Stage::FindWithTag("RogueMap");
+    EXPECT_TRUE(map.Get("Room_" + std::to_string(camp.value)).IsPressable());
+    Enter(camp);
+    Play("press 离开");
+    AwaitMap();
+    ExpectPassed(camp);
 }
 
 TEST_F(CampTest, AChestPaysOnceByTheDifficulty) {

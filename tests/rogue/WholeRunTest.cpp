@@ -190,5 +190,36 @@ TEST_F(WholeRunTest, AForcedQuitIsSettledInTheCity) {
     Play("press rogueBtn\nuntil 开始试炼");
 }
 
+TEST_F(WholeRunTest, TheEndPanelLetsThePlayerLeaveOnceItHasShownBothTotals) {
+    struct Earned {
+        int coins;
+        int exp;
+        /// After both totals are shown. The last step of the count-up jumps past an odd
+        /// experience of 5 or more: the total is shown at once, the exit opens a second later.
+        double exitDelay;
+    };
+    const Earned runs[] = {{0, 0, 0}, {30, 40, 0}, {101, 41, 1}};
+    EnterMainGame();
+    for (const auto& [coins, exp, exitDelay] : runs) {
+        Run().coinNum = coins;
+        Run().expNum = exp;
+        Run().isMandatoryQuit = true;
+        Play("press rogueBtn");
+        const auto showsTotals = [&] {
+            return Sees("获得金币：" + std::to_string(coins)) &&
+                   Sees("获得经验：" + std::to_string(exp));
+        };
+        ASSERT_TRUE(driver.WaitFor(showsTotals, 5)) << ScreenText();
+        const Node& exit = *Stage::Find("EndPanel/exitBtn");
+        if (exitDelay > 0) {
+            driver.Wait(exitDelay - 0.05);
+            EXPECT_FALSE(exit.IsPressable()) << coins << " " << exp;
+            driver.Wait(0.1);
+        }
+        EXPECT_TRUE(exit.IsPressable()) << coins << " " << exp;
+        Play("press EndPanel/exitBtn");
+    }
+}
+
 } // namespace
 } // namespace Deepward

@@ -34,9 +34,9 @@ void UpgradeOne() {
     }
 }
 
-void Visit(const TrialRoom& room) {
+void Visit(const TrialMap& map, const TrialRoom& room) {
     if (room.roomType == RoomType::Chest) {
-        TrialRun::OpenChest(room.dropNum);
+        TrialRun::OpenChest(map, room);
     } else if (std::ssize(Run().members) < TrialCamp::TEAM_LIMIT) {
         TrialCamp::Recruit(TrialCamp::Offers().front());
         TrialCamp::TryJoinTeam(TrialCamp::Offers().front());
@@ -74,7 +74,7 @@ bool TrialPlayer::PassRoom(const TrialMap& map, const TrialRoom& room) const {
         playFrame_();
     }
     if (!room.IsFight()) {
-        Visit(room);
+        Visit(map, room);
         TrialRun::Pass(map, room);
         return true;
     }

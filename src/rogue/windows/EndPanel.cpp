@@ -19,6 +19,8 @@ namespace {
 constexpr float STEP_SECONDS = 0.01F;
 constexpr int COIN_STEPS = 50;
 constexpr int EXP_STEPS = 2;
+/// How long the exit waits after a count-up whose last step passed the total.
+constexpr float EXIT_DELAY_SECONDS = 1;
 
 const GlobalInfo& Totals() {
     return GlobalInfo::Instance();
@@ -57,14 +59,22 @@ Routine EndPanel::CountUp() {
         co_await WaitSeconds(STEP_SECONDS);
         RefreshInfo_m();
     }
-    // The last step may have jumped past the total.
-    RefreshInfo_m();
+    // The last step may have jumped past a total, which no refresh has then shown.
+    ShowCounts();
+    co_await WaitSeconds(EXIT_DELAY_SECONDS);
+    exitBtn->SetInteractable(true);
 }
 
 void EndPanel::RefreshInfo_m() {
+    ShowCounts();
+    if (coin == Totals().coinNum && exp == Totals().expNum) {
+        exitBtn->SetInteractable(true);
+    }
+}
+
+void EndPanel::ShowCounts() {
     coin = std::min(coin, Totals().coinNum);
     exp = std::min(exp, Totals().expNum);
-    exitBtn->SetInteractable(coin == Totals().coinNum && exp == Totals().expNum);
     Get<Label>("AllCoin").SetText("获得金币：" + std::to_string(coin));
     Get<Label>("AllExp").SetText("获得经验：" + std::to_string(exp));
 }

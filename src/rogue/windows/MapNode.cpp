@@ -109,6 +109,14 @@ void MapNode::OnBattleWon() {
     StatSDK::Instance().Event(TrialRun::RoomEvent("success"));
 }
 
+int MapNode::OpenChest() {
+    return TrialRun::OpenChest(mapManager->Map(), room_);
+}
+
+void MapNode::UseCamp() {
+    TrialRun::Pass(mapManager->Map(), room_);
+}
+
 void MapNode::ThisRoomVictory() {
     TrialRun::Pass(mapManager->Map(), room_);
     mapManager->ShowProgress();

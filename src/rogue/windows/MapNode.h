@@ -22,6 +22,10 @@ public:
     void CanClick(bool open);
     /// Shows the cross and the red line that the run has earned here.
     void ShowMark();
+    /// Pays a chest and records its room as passed in the same step.
+    int OpenChest();
+    /// A camp that has given a recruit or an upgrade is passed, so that it gives no more.
+    void UseCamp();
     /// Records the room as passed and opens those above it.
     void ThisRoomVictory();
 

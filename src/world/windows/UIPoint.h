@@ -5,7 +5,6 @@
 namespace Deepward {
 
 class MapNode;
-struct TrialRoom;
 
 /// On arrival, before the fight of a floor, or after the last floor.
 enum class PointInfoType { Entry = 1, StairUp = 2, Exit = 3 };
@@ -31,13 +30,16 @@ private:
     void TeleportToNextMap();
     void ExitPoint();
 
-    void ShowCamp(const Action& leave);
-    void ShowChest(const TrialRoom& room, const Action& leave);
+    void ShowCamp();
+    void ShowChest();
+    void LeaveTrialRoom();
     /// A camp has been used: it allows one recruit or one upgrade.
     void BtnToAsh();
     void OnCloseBtnClick_rouge();
 
     PointInfoType type = PointInfoType::Entry;
+    /// The chest or camp shown, in the trial.
+    Handle<MapNode> trialRoom;
 };
 
 } // namespace Deepward

@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/MsgManager.h"
 #include "rogue/GlobalInfo.h"
-#include "rogue/TrialRun.h"
 #include "rogue/windows/MapNode.h"
 #include "rogue/windows/TrialFlow.h"
 #include "rogue/windows/UIHeroSelectUI_rogue.h"
@@ -27,28 +26,24 @@ void OfferRecruits() {
 } // namespace
 
 void UIPoint::SetPointInfoType_rouge(MapNode& node) {
-    const TrialRoom& room = node.Room();
-    const Action leave{this, [this, passed = Handle<MapNode>(node)] {
-                           passed->ThisRoomVictory();
-                           OnCloseBtnClick_rouge();
-                       }};
+    trialRoom = node;
     pointCom->closeBtn->SetVisible(false);
     pointCom->detailText->SetVisible(false);
-    if (room.roomType == RoomType::Camp) {
-        ShowCamp(leave);
+    if (node.Room().roomType == RoomType::Camp) {
+        ShowCamp();
     } else {
-        ShowChest(room, leave);
+        ShowChest();
     }
 }
 
-void UIPoint::ShowCamp(const Action& leave) {
+void UIPoint::ShowCamp() {
     pointCom->titleText->SetText("营地");
     pointCom->introText->SetText("一个休息处");
     pointCom->sceneLoader->SetUrl("ui://askus2z5ithmdy");
     SetAction(*pointCom->posBtn, "招募新兵", {this, OfferRecruits});
     SetAction(*pointCom->negBtn, "选择一名英雄升级", {this, Deepward::Open<UITrain_rogue>});
     SetAction(*pointCom->rogueBtn, "上阵队伍", {this, Deepward::Open<UITeamBag_rogue>});
-    SetAction(*pointCom->rogue_2Btn, "离开", leave);
+    SetAction(*pointCom->rogue_2Btn, "离开", {this, &UIPoint::LeaveTrialRoom});
     EventManager::Instance().AddEventListener("BtnToAsh", this, &UIPoint::BtnToAsh);
 }
 
@@ -56,21 +51,27 @@ void UIPoint::BtnToAsh() {
     pointCom->posBtn->SetInteractable(false);
     pointCom->negBtn->SetInteractable(false);
     GlobalInfo::Instance().RandomheroID();
+    trialRoom->UseCamp();
 }
 
-void UIPoint::ShowChest(const TrialRoom& room, const Action& leave) {
+void UIPoint::ShowChest() {
     pointCom->titleText->SetText("财宝");
-    pointCom->introText->SetText("你发现了一个" + room.chestName);
+    pointCom->introText->SetText("你发现了一个" + trialRoom->Room().chestName);
     pointCom->sceneLoader->SetUrl("ui://askus2z5bq1u7");
     pointCom->negBtn->SetVisible(false);
     SetAction(*pointCom->posBtn, "打开宝箱",
-              {this, [this, dropNum = room.dropNum, leave] {
-                   const int coins = TrialRun::OpenChest(dropNum);
+              {this, [this] {
+                   const int coins = trialRoom->OpenChest();
                    MsgManager::Instance().PopupItemTip(ItemIds::COIN, coins);
                    pointCom->detailText->SetVisible(true);
                    pointCom->detailText->SetText("获得" + std::to_string(coins) + "金币");
-                   SetAction(*pointCom->posBtn, "离开", leave);
+                   SetAction(*pointCom->posBtn, "离开", {this, &UIPoint::LeaveTrialRoom});
                }});
+}
+
+void UIPoint::LeaveTrialRoom() {
+    trialRoom->ThisRoomVictory();
+    OnCloseBtnClick_rouge();
 }
 
 void UIPoint::OnCloseBtnClick_rouge() {
