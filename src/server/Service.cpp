@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "server/Endpoints.h"
+#include "server/SpentSignatures.h"
 
 #include <openssl/crypto.h>
 
@@ -21,34 +22,36 @@ struct Route {
     Json (*endpoint)(const Call&);
     std::size_t maxBodyBytes = FORM_BYTES;
     bool isSigned = true;
+    /// It changes nothing, so the same request may come again.
+    bool isRepeatable = false;
 };
 
 const std::map<std::string_view, Route> ROUTES = {
     {"/api/resVersion", {.endpoint = Endpoints::ResVersion, .isSigned = false}},
-    {"/api/app/init", {Endpoints::Init}},
+    {"/api/app/init", {.endpoint = Endpoints::Init, .isRepeatable = true}},
     {"/api/app/login", {Endpoints::Login}},
     {"/api/app/accountDelete", {Endpoints::DeleteAccount}},
     {"/api/app/setRoleName", {Endpoints::SetRoleName}},
-    {"/api/idcard/verify", {Endpoints::VerifyIdCard}},
-    {"/api/idcard/verifyRecord", {Endpoints::RecordAgeCheck}},
+    {"/api/idcard/verify", {.endpoint = Endpoints::VerifyIdCard, .isRepeatable = true}},
+    {"/api/idcard/verifyRecord", {.endpoint = Endpoints::RecordAgeCheck, .isRepeatable = true}},
     {"/api/achievement/sync", {Endpoints::SyncAchievements}},
     {"/api/ad/start", {Endpoints::StartVideo}},
-    {"/api/ad/finish", {Endpoints::FinishVideo}},
-    {"/api/store/list", {Endpoints::ListGoods}},
+    {"/api/ad/finish", {.endpoint = Endpoints::FinishVideo, .isRepeatable = true}},
+    {"/api/store/list", {.endpoint = Endpoints::ListGoods, .isRepeatable = true}},
     {"/api/store/buy", {Endpoints::BuyGood}},
-    {"/api/store/check", {Endpoints::CheckGood}},
+    {"/api/store/check", {.endpoint = Endpoints::CheckGood, .isRepeatable = true}},
     {"/api/store/adShow", {Endpoints::ClaimGift}},
     {"/api/store/adFreeGEMCheck", {Endpoints::OfferFreeGems}},
     {"/api/store/adFreeGEMGet", {Endpoints::ClaimFreeGems}},
-    {"/api/store/checkCdKey", {Endpoints::CheckGiftCode}},
+    {"/api/store/checkCdKey", {.endpoint = Endpoints::CheckGiftCode, .isRepeatable = true}},
     {"/api/store/useCdKey", {Endpoints::UseGiftCode}},
-    {"/api/worldboss/list", {Endpoints::ListBosses}},
-    {"/api/worldboss/rank", {Endpoints::RankBoss}},
+    {"/api/worldboss/list", {.endpoint = Endpoints::ListBosses, .isRepeatable = true}},
+    {"/api/worldboss/rank", {.endpoint = Endpoints::RankBoss, .isRepeatable = true}},
     {"/api/worldboss/combat", {Endpoints::ReportBossFight}},
     {"/api/worldboss/getReward", {Endpoints::ClaimBossReward}},
-    {"/api/cloudsave/get", {Endpoints::ListSaves}},
+    {"/api/cloudsave/get", {.endpoint = Endpoints::ListSaves, .isRepeatable = true}},
     {"/api/cloudsave/upload", {Endpoints::UploadSave, UPLOAD_BYTES}},
-    {"/api/cloudsave/download", {Endpoints::DownloadSave}},
+    {"/api/cloudsave/download", {.endpoint = Endpoints::DownloadSave, .isRepeatable = true}},
     {"/api/uploadSave", {Endpoints::UploadCrashFile, UPLOAD_BYTES}},
 };
 
@@ -86,6 +89,16 @@ void CheckSignature(const Form& form, const AppKeys& keys) {
     form.Long("_ts");
 }
 
+/// The request's "_ts", which must lie near the service's clock.
+std::int64_t CheckStamp(const Form& form, std::int64_t now) {
+    const std::int64_t stamp = form.Long("_ts");
+    if (!SpentSignatures::IsFresh(stamp, now)) {
+        throw Refusal("设备时间与服务器时间相差过大，请校准设备时间后重试",
+                      ReplyCode::BadSignature);
+    }
+    return stamp;
+}
+
 Reply Envelope(ReplyCode code, const std::string& message, const Json& keys = Json::object()) {
     Json body = {{"code", static_cast<int>(code)}, {"msg", message}};
     body.update(keys);
@@ -106,11 +119,17 @@ struct Service::State {
             CheckSignature(form, keys);
         }
         const std::lock_guard lock(mutex);
+        const std::int64_t now = UnixSeconds();
+        const bool isOnce = route.isSigned && !route.isRepeatable;
+        const std::int64_t stamp = route.isSigned ? CheckStamp(form, now) : 0;
+        if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
+            throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
+        }
         Transaction transaction(db);
         const std::string& publicUrl = content.config.publicUrl;
         const Call call{.form = form,
                         .app = route.isSigned ? ReadApp(form) : App::Tower24,
-                        .now = UnixSeconds(),
+                        .now = now,
                         .origin = publicUrl.empty() ? origin : publicUrl,
                         .db = db,
                         .content = content,
@@ -118,6 +137,9 @@ struct Service::State {
                         .random = random};
         Reply reply = Envelope(ReplyCode::Ok, "", route.endpoint(call));
         transaction.Commit();
+        if (isOnce) {
+            spent.Add(stamp, form.fields.at("hash"), now);
+        }
         return reply;
     }
 
@@ -126,6 +148,7 @@ struct Service::State {
     const Content content;
     std::mutex mutex;
     Database db;
+    SpentSignatures spent;
     std::mt19937 random;
 };
 
@@ -150,6 +173,7 @@ std::string Service::IssueDownloadCode(const std::string& dataDir, int uid) {
 Reply Service::Answer(const std::string& path, const Form& form, const std::string& origin) {
     try {
         if (path == TIME_PATH) {
+            // Its stamp is not checked: a player whose clock is off asks this to learn the time.
             CheckSignature(form, state_->keys);
             return {.body = std::to_string(UnixSeconds()), .contentType = "text/plain"};
         }

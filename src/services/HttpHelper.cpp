@@ -8,11 +8,27 @@
 #include "services/TimeStamps.h"
 
 #include <istream>
+#include <set>
 
 namespace HttpHelper {
 namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
+
+/// The service takes a signed request once, and only the stamp tells two alike requests apart,
+/// such as two quick purchases of one good. So one that would repeat a request already sent is
+/// stamped with the next second that has none: the service takes stamps a little ahead.
+std::vector<HttpField> SignOnce(const GameFamily& family, const ServiceForm& form) {
+    static std::set<std::pair<std::int64_t, std::string>> sent;
+    const std::int64_t now = Utils::GetTimeStamp();
+    std::erase_if(sent, [now](const auto& request) { return request.first < now; });
+    for (std::int64_t stamp = now;; ++stamp) {
+        std::vector<HttpField> parts = form.CreatePostData(family.AppId(), family.AppKey(), stamp);
+        if (sent.emplace(stamp, parts.back().value).second) {
+            return parts;
+        }
+    }
+}
 
 } // namespace
 
@@ -35,20 +51,18 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
         return;
     }
     const bool callerReports = static_cast<bool>(error_callback);
-    Http::Send(Post(path, form.CreatePostData(family.AppId(), family.AppKey())),
-               [=, &family](const HttpResponse& response) {
-                   if (response.IsFinished()) {
-                       GlobalData::Instance().SetServerTimeStamp(
-                           Utils::GMT2TimeStamp(response.date));
-                   }
-                   if (response.IsSuccess()) {
-                       callback(response.body);
-                   } else if (callerReports) {
-                       error_callback(response);
-                   } else {
-                       ReportFailure(family, path, response);
-                   }
-               });
+    Http::Send(Post(path, SignOnce(family, form)), [=, &family](const HttpResponse& response) {
+        if (response.IsFinished()) {
+            GlobalData::Instance().SetServerTimeStamp(Utils::GMT2TimeStamp(response.date));
+        }
+        if (response.IsSuccess()) {
+            callback(response.body);
+        } else if (callerReports) {
+            error_callback(response);
+        } else {
+            ReportFailure(family, path, response);
+        }
+    });
 }
 
 void ReportFailure(const GameFamily& family, const std::string& path,

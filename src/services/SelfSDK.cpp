@@ -7,6 +7,7 @@
 #include "services/InitConfigs.h"
 #include "services/LoginStore.h"
 #include "services/ServiceSettings.h"
+#include "services/TimeStamps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,8 @@ constexpr const char* LOGIN_UNANSWERED = "登录失败，请重试";
 void SelfSDK::GetResVersion(const std::string& resVersion,
                             const Callback<bool, std::string>& callback) const {
     Log::Info("GetResVersion, device_id: {}", Device::Id());
-    std::vector<HttpField> fields = ServiceForm::CommonFields(ServiceSettings::TOWER_APP_ID);
+    std::vector<HttpField> fields =
+        ServiceForm::CommonFields(ServiceSettings::TOWER_APP_ID, Utils::GetTimeStamp());
     fields.insert(fields.end() - 1, {"device_id", ServiceForm::DeviceId()});
     fields.push_back({"resVersion", resVersion});
     Http::Send(HttpHelper::Post("/api/resVersion", fields), [callback](const HttpResponse& reply) {

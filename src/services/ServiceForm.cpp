@@ -8,7 +8,6 @@
 #include "services/GlobalData.h"
 #include "services/Md5Texts.h"
 #include "services/ServiceSettings.h"
-#include "services/TimeStamps.h"
 
 namespace {
 
@@ -66,18 +65,19 @@ std::string ServiceForm::DeviceId() {
     return IdForService(Device::Id());
 }
 
-std::vector<HttpField> ServiceForm::CommonFields(int appId) {
+std::vector<HttpField> ServiceForm::CommonFields(int appId, std::int64_t stamp) {
     return {{"_appid", std::to_string(appId)},     {"system", SYSTEM_NAME},
             {"version", Device::AppVersion()},     {"packageName", Device::AppIdentifier()},
-            {"channel", ServiceSettings::CHANNEL}, {"_ts", std::to_string(Utils::GetTimeStamp())}};
+            {"channel", ServiceSettings::CHANNEL}, {"_ts", std::to_string(stamp)}};
 }
 
-std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey) const {
+std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey,
+                                                   std::int64_t stamp) const {
     if (fields_.contains("_ts")) {
         Fail("a form must not carry its own \"_ts\"");
     }
     std::map<std::string, HttpField> fields = fields_;
-    for (const HttpField& common : CommonFields(appId)) {
+    for (const HttpField& common : CommonFields(appId, stamp)) {
         fields.emplace(common.name, common);
     }
 

@@ -36,14 +36,16 @@ public:
     /// The device's id as this service knows it.
     static std::string DeviceId();
 
-    /// The parts of the request: the upload, the form with the common fields, and the signature.
-    /// Throws when the form holds "_ts" or the file to upload cannot be read.
-    std::vector<HttpField> CreatePostData(int appId, const std::string& appKey) const;
+    /// The parts of the request: the upload, the form with the common fields stamped `stamp` (Unix
+    /// seconds), and the signature. Throws when the form holds "_ts" or the file to upload cannot
+    /// be read.
+    std::vector<HttpField> CreatePostData(int appId, const std::string& appKey,
+                                          std::int64_t stamp) const;
     /// `url` with the fields as its query, not encoded.
     std::string CreateGetData(const std::string& url) const;
 
     /// The fields that name the application and the time, in the order of an unsigned request.
-    static std::vector<HttpField> CommonFields(int appId);
+    static std::vector<HttpField> CommonFields(int appId, std::int64_t stamp);
 
 private:
     std::map<std::string, HttpField> fields_;

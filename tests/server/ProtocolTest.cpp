@@ -104,6 +104,80 @@ TEST_F(Protocol, ABadSignatureOrAForeignLoginChangesNothingOnAnyPath) {
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(Protocol, ACopyOfARequestThatActsIsRefusedAndChangesNothing) {
+    const Player ann = RichPlayer("ann");
+    const Player bob = Login("bob");
+    Ask(bob, "ad/start", {{"order_id", "video"}, {"ad_from", "DW_GemShopAd_112"}});
+    const std::string boss = "20270104";
+    const std::vector<std::tuple<std::string, Player, Fields, int>> requests = {
+        {"store/buy", ann, {{"store_id", "101"}}, MAIN},
+        {"store/useCdKey", ann, {{"cdkey", "SUPPLIES"}}, MAIN},
+        {"store/adShow", bob, {{"store_id", "112"}, {"gem", "7"}}, MAIN},
+        {"ad/start", bob, {{"order_id", "another"}, {"ad_from", "princessGEM"}}, MAIN},
+        {"worldboss/combat",
+         ann,
+         {{"boss_config_id", "1"}, {"boss_key", boss}, {"combat_hp", "5"}, {"use_gem", "0"}},
+         MAIN},
+        {"cloudsave/upload", ann, {{"level", "1"}, {"save_data", std::string(1024, 's')}}, MAIN},
+        {"achievement/sync", ann, {{"achievement", R"({"1": {"ts": 5}})"}}, TOWER},
+        {"app/setRoleName", ann, {{"rolename", "安"}, {"useGEM", "0"}}, MAIN},
+        {"app/login", {{"device_id", "device"}}, Identity("cat"), TOWER},
+        {"app/accountDelete", bob, Identity("bob"), TOWER},
+    };
+    for (auto [path, player, fields, app] : requests) {
+        fields.insert(player.begin(), player.end());
+        const Fields request = Sign(fields, app);
+        ASSERT_TRUE(Accepted(Send("/api/" + path, request))) << path;
+        const std::string before = Dump();
+        const Json copy = Send("/api/" + path, request);
+        EXPECT_EQ(copy["code"], 3) << path;
+        EXPECT_EQ(copy["msg"], "该请求已处理，请勿重复提交") << path;
+        EXPECT_EQ(Dump(), before) << path;
+    }
+    EXPECT_EQ(Gems(ann), 500 - 200 + 1);
+}
+
+TEST_F(Protocol, OnlyAStampNearTheServiceClockIsTaken) {
+    const Player ann = RichPlayer("ann");
+    constexpr std::int64_t WINDOW = 15 * 60;
+    const std::string before = Dump();
+    const std::vector<std::int64_t> unfit = {978307200, 4102444800, START - WINDOW - 1,
+                                             START + WINDOW + 1,
+                                             std::numeric_limits<std::int64_t>::min()};
+    for (const std::int64_t stamp : unfit) {
+        for (const char* path : {"store/buy", "store/list"}) {
+            const Json reply =
+                Ask(ann, path, {{"store_id", "101"}, {"_ts", std::to_string(stamp)}});
+            EXPECT_EQ(reply["code"], 3) << path << " " << stamp;
+            EXPECT_EQ(reply["msg"], "设备时间与服务器时间相差过大，请校准设备时间后重试") << stamp;
+        }
+    }
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Ask(ann, "store/buy", {{"store_id", "101"}, {"_ts", std::to_string(START - WINDOW)}})
+                  .at("GEM"),
+              300);
+    EXPECT_EQ(Ask(ann, "store/buy", {{"store_id", "101"}, {"_ts", std::to_string(START + WINDOW)}})
+                  .at("GEM"),
+              100);
+
+    // Long after, the service answers by its own clock, and a copy is still refused though its
+    // signature has been forgotten.
+    Ask(ann, "store/useCdKey", {{"cdkey", "SUPPLIES"}});
+    Fields buy = {{"store_id", "101"}};
+    buy.insert(ann.begin(), ann.end());
+    const Fields request = Sign(buy);
+    Clock::Advance(7 * HOUR);
+    EXPECT_EQ(Send("/api/store/buy", request)["code"], 3);
+    EXPECT_EQ(Ask(ann, "store/buy", {{"store_id", "101"}}).at("code"), 1) << "short of gems";
+    EXPECT_TRUE(Accepted(Ask(ann, "store/buy", {{"store_id", "102"}})));
+    const auto time = httplib::Client(url_).Post("/timestamp.php", [&] {
+        const Fields stale = Sign({{"_ts", "978307200"}}, TOWER);
+        return httplib::Params(stale.begin(), stale.end());
+    }());
+    EXPECT_EQ(time->body, std::to_string(START + 7 * HOUR))
+        << "the clock's own request is answered";
+}
+
 TEST_F(Protocol, UnfitFieldsAreRefusedAndChangeNothing) {
     const Player ann = RichPlayer("ann");
     const std::vector<std::pair<std::string, Fields>> cases = {

@@ -49,11 +49,18 @@ Server::ServiceOptions ServiceTest::Options() const {
 }
 
 Fields ServiceTest::Sign(Fields fields, int app) const {
-    fields.insert({{"_appid", std::to_string(app)},
-                   {"_ts", std::to_string(static_cast<std::int64_t>(Clock::Now()))},
-                   {"packageName", "tests"}});
-    fields["hash"] = Server::Form{fields, {}}.Signature(app == MAIN ? keys_.main : keys_.tower);
-    return fields;
+    fields.insert({{"_appid", std::to_string(app)}, {"packageName", "tests"}});
+    const std::string& key = app == MAIN ? keys_.main : keys_.tower;
+    const bool isStamped = fields.contains("_ts");
+    for (auto stamp = static_cast<std::int64_t>(Clock::Now());; ++stamp) {
+        fields.try_emplace("_ts", std::to_string(stamp));
+        fields["hash"] = Server::Form{fields, {}}.Signature(key);
+        const std::lock_guard lock(mutex_);
+        if (signatures_.insert(fields["hash"]).second || isStamped) {
+            return fields;
+        }
+        fields.erase("_ts");
+    }
 }
 
 Json ServiceTest::Send(const std::string& path, const Fields& form, const Fields& files) const {

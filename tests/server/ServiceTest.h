@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 
 using Server::Json;
 using Fields = std::map<std::string, std::string>;
@@ -34,7 +36,8 @@ protected:
     void Override(const std::string& file, const std::string& json);
     Server::ServiceOptions Options() const;
 
-    /// Adds the common fields and the signature.
+    /// Adds the common fields and the signature. Like the game, it stamps a form like one signed
+    /// before with a later second, unless the form brings its own "_ts".
     Fields Sign(Fields fields, int app = MAIN) const;
     /// Sends the form as it stands; with files, as multipart. A status other than 200 comes back
     /// as the code.
@@ -55,6 +58,9 @@ protected:
     std::unique_ptr<Server::EmbeddedService> service_;
     std::string url_;
     Server::AppKeys keys_;
+    /// Of every request signed, which the service takes once each.
+    mutable std::set<std::string> signatures_;
+    mutable std::mutex mutex_;
 };
 
 testing::AssertionResult Accepted(const Json& reply);

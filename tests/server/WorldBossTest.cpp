@@ -55,8 +55,12 @@ TEST_F(WorldBoss, TheShippedListHasEveryKeyAndOneKeyForAllBosses) {
 
 TEST_F(WorldBoss, TwoFightsAreFreeThenTheyCostAndOnlyOneBossMayBeChosen) {
     const Player ann = RichPlayer("ann");
-    EXPECT_EQ(Fight(ann, 10)["GEM"], 500);
-    EXPECT_TRUE(Refused(Fight(ann, 10))) << "the same report again";
+    Fields report = Report(10);
+    report.insert(ann.begin(), ann.end());
+    report = Sign(report);
+    EXPECT_EQ(Send("/api/worldboss/combat", report)["GEM"], 500);
+    Restart(); // Which forgets the signatures of the requests taken, but not the fights.
+    EXPECT_TRUE(Refused(Send("/api/worldboss/combat", report))) << "the same report again";
     EXPECT_TRUE(Refused(Fight(ann, 11, false, 2)));
     EXPECT_EQ(Fight(ann, 20, true)["GEM"], 500);
     EXPECT_TRUE(Refused(Fight(ann, 30)));

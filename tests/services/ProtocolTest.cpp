@@ -8,7 +8,6 @@
 #include "services/MainGameHooks.h"
 #include "services/SelfSDK.h"
 #include "services/ServiceSettings.h"
-#include "services/TimeStamps.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -38,16 +37,15 @@ TEST_F(ProtocolTest, SignatureCoversTheTextFieldsInByteOrderAndLowerCase) {
     ServiceForm form;
     form.Set("uid", 5).Set("GEM_num", 0.5).Set("_appid", 1002).Set("text", "a&b=c");
     form.SetBytes("blob", "unsigned").Set(ServiceForm::UPLOAD_FILE, Device::DataDir() + "/upload");
-    const std::vector<HttpField> parts = form.CreatePostData(1003, "K");
+    const std::vector<HttpField> parts = form.CreatePostData(1003, "K", 1799038800);
 
     EXPECT_EQ(parts.front().value, "bytes");
     EXPECT_EQ(parts.at(1).name, "GEM_num");
     EXPECT_EQ(parts.back().value,
               Digest::Md5(fmt::format("appkey=K&gem_num=0.5&_appid=1002&_ts={}&channel=OpenQQ&"
                                       "packagename={}&system=Linux&text=a&b=c&uid=5&version={}",
-                                      Utils::GetTimeStamp(), Device::AppIdentifier(),
-                                      Device::AppVersion())));
-    EXPECT_ANY_THROW(form.Set("_ts", 1).CreatePostData(1003, "K"));
+                                      1799038800, Device::AppIdentifier(), Device::AppVersion())));
+    EXPECT_ANY_THROW(form.Set("_ts", 1).CreatePostData(1003, "K", 1799038800));
 }
 
 TEST_F(ProtocolTest, ServerClockFollowsTheServiceAcrossAnAbsence) {
@@ -147,7 +145,7 @@ TEST_F(ProtocolTest, TheTowersOnlyLogRepliesThatCannotBeRead) {
 TEST_F(ProtocolTest, EachSharedServerGetsAPlatformIdOfItsOwn) {
     const auto idSentTo = [](const std::string& url) {
         ServiceSettings::Instance().url = url;
-        const auto parts = ServiceForm().WithPlatformIds("secret", "").CreatePostData(1003, "K");
+        const auto parts = ServiceForm().WithPlatformIds("secret", "").CreatePostData(1003, "K", 0);
         return std::ranges::find(parts, "platform_openid", &HttpField::name)->value;
     };
     EXPECT_EQ(idSentTo("http://127.0.0.1:1"), idSentTo("http://127.0.0.1:2"));
@@ -156,6 +154,20 @@ TEST_F(ProtocolTest, EachSharedServerGetsAPlatformIdOfItsOwn) {
     EXPECT_EQ(idSentTo("https://one.example"), idSentTo("https://one.example"));
     EXPECT_NE(idSentTo("https://one.example"), idSentTo("https://two.example"));
     EXPECT_THAT(idSentTo("https://one.example"), testing::Not(HasSubstr("secret")));
+}
+
+TEST_F(ProtocolTest, AlikeRequestsInOneSecondAreEachTaken) {
+    LogIn();
+    Runekeep::SelfSDK& client = Runekeep::SelfSDK::Instance();
+    client.UseCdKey("WELCOME", nullptr);
+    Play("wait 1");
+    int bought = 0;
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        client.StoreBuy(11, {Unowned, [&] { ++bought; }});
+    }
+    EXPECT_THAT(ErrorsOf("wait 1"), testing::IsEmpty());
+    EXPECT_EQ(bought, 3);
+    EXPECT_EQ(Data().GEM, 300 - 3 * 20);
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

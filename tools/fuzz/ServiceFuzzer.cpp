@@ -1,6 +1,7 @@
 // Sends the input to the service as one player's requests. A line that starts with "/" sends the
 // fields gathered so far to that path, "name=value" sets a field, "@name=value" a file, and "+"
-// lets seven hours pass. Requests are signed and logged in, unless the input says otherwise.
+// lets seven hours pass. Requests are signed, stamped with the clock and logged in, unless the
+// input says otherwise.
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/Clock.h"
@@ -16,6 +17,7 @@ using Server::Form;
 namespace {
 
 constexpr double EPOCH = 1'800'000'000;
+constexpr double WEEK = 7 * 24 * 3600;
 constexpr double PAUSE_SECONDS = 7 * 3600;
 constexpr char KEY[] = "fuzzing!";
 
@@ -43,6 +45,7 @@ public:
 private:
     std::string Send(const std::string& path) {
         Form form = form_;
+        form.fields.try_emplace("_ts", std::to_string(static_cast<std::int64_t>(Clock::Now())));
         form.fields.try_emplace("hash", form.Signature(KEY));
         const Server::Reply reply = service_.Answer(path, form, "http://localhost");
         if (reply.status >= 500) {
@@ -53,7 +56,6 @@ private:
 
     Server::Service& service_;
     Form form_{.fields = {{"_appid", "1007"},
-                          {"_ts", "1800000000"},
                           {"device_id", "device"},
                           {"platform", "QQ"},
                           {"platform_openid", std::string(32, 'a')}}};
@@ -62,7 +64,10 @@ private:
 } // namespace
 
 static void Fuzz(std::string_view input) {
-    Clock::UseVirtual(EPOCH);
+    // Inputs take turns a week apart, at one hour of one weekday: each meets the same rules, and
+    // none of the requests of the one before, which lie far outside the service's window.
+    static int inputs = 0;
+    Clock::UseVirtual(EPOCH + WEEK * (++inputs % 2));
     static const TempDir dataDir;
     static Server::Service service({.dataDir = dataDir.Path(),
                                     .contentDir = Device::ProgramDir() + "/service",
@@ -74,6 +79,8 @@ static void Fuzz(std::string_view input) {
     for (const std::string& line : Strings::Split(input, '\n')) {
         player.Obey(line);
     }
-    // So that the next input meets a new account.
+    // So that the next input meets a new account. A second later, or its login would be the first
+    // one's again.
+    Clock::Advance(1);
     Player(service).Obey("/api/app/accountDelete");
 }
