@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/save/MainSaveCodec.h"
 #include "config/ItemIds.h"
 #include "core/EventManager.h"
 #include "core/GameDefine.h"
@@ -38,10 +39,8 @@ protected:
         Play("until 存档加载失败\nwait 2");
     }
 
-    /// The record in a save file.
-    static Json StoredRecord(const std::string& path) {
-        return Json::parse(Files::Read(path)).at("save");
-    }
+    /// The record in the text of a save file.
+    static Json RecordIn(const std::string& text) { return Json::parse(text).at("save"); }
 
     static std::map<std::string, int> ListenerCounts() {
         std::map<std::string, int> counts;
@@ -112,7 +111,7 @@ TEST_F(MainScene, ASaveThatLacksWhatItsVersionWritesIsReplacedByItsCopy) {
         Play("wait 1.5");
         EXPECT_THAT(MapManager::Instance().UnlockedMapIds(), ElementsAre(1, 2, 3));
         for (const std::string& path : {SavePath(), SavePath() + ".temp"}) {
-            EXPECT_EQ(StoredRecord(path).at("maps").size(), 3U) << path;
+            EXPECT_EQ(RecordIn(Files::Read(path)).at("maps").size(), 3U) << path;
         }
     }
 }
@@ -130,8 +129,8 @@ TEST_F(MainScene, AnOlderVersionsSaveWithoutTheKeysOfLaterOnesIsUpgraded) {
     AwaitArrival();
     EXPECT_EQ(Saved().lastApplicationVersion, Device::AppVersion());
     Play("wait 1.5");
-    const Json stored = StoredRecord(SavePath());
-    EXPECT_EQ(stored.size(), 65U);
+    const Json stored = RecordIn(Files::Read(SavePath()));
+    EXPECT_EQ(stored.size(), RecordIn(MainSaveCodec().encode({}).ToText()).size());
     EXPECT_EQ(stored.at("version"), Device::AppVersion());
     EXPECT_EQ(stored.at("passDifficult_rogue"), 1);
 }
