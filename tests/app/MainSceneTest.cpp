@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/save/MainSaveCodec.h"
 #include "config/ItemIds.h"
 #include "core/EventManager.h"
 #include "core/GameDefine.h"
@@ -9,10 +10,12 @@
 #include "platform/base/Files.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/package/ResourcePackage.h"
+#include "platform/storage/SaveJson.h"
 #include "services/BundleManager.h"
 #include "services/ServiceSettings.h"
 #include "support/game/MainGameTest.h"
 #include "tower/save/SaveSettingInfo.h"
+#include "world/MapManager.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -35,6 +38,9 @@ protected:
         EXPECT_FALSE(driver.TakeErrors().empty());
         Play("until 存档加载失败\nwait 2");
     }
+
+    /// The record in the text of a save file.
+    static Json RecordIn(const std::string& text) { return Json::parse(text).at("save"); }
 
     static std::map<std::string, int> ListenerCounts() {
         std::map<std::string, int> counts;
@@ -87,6 +93,46 @@ TEST_F(MainScene, ADamagedSaveIsReplacedByItsCopy) {
     AwaitArrival();
     EXPECT_EQ(Saved().items.at(ItemIds::COIN), 77);
     EXPECT_EQ(driver.TakeErrors().size(), 1U);
+}
+
+TEST_F(MainScene, ASaveThatLacksWhatItsVersionWritesIsReplacedByItsCopy) {
+    EnterMainGame();
+    MapManager::Instance().UnlockMap(2);
+    MapManager::Instance().UnlockMap(3);
+    WriteSave();
+    Json renamed = Json::parse(Files::Read(SavePath()));
+    renamed["save"]["mapz"] = renamed["save"]["maps"];
+    renamed["save"].erase("maps");
+    for (const std::string& damaged : {renamed.dump(), std::string(R"({"save":{"hello":1}})")}) {
+        Files::Write(SavePath(), damaged);
+        LoadMainScene();
+        AwaitArrival();
+        EXPECT_EQ(driver.TakeErrors().size(), 1U);
+        Play("wait 1.5");
+        EXPECT_THAT(MapManager::Instance().UnlockedMapIds(), ElementsAre(1, 2, 3));
+        for (const std::string& path : {SavePath(), SavePath() + ".temp"}) {
+            EXPECT_EQ(RecordIn(Files::Read(path)).at("maps").size(), 3U) << path;
+        }
+    }
+}
+
+TEST_F(MainScene, AnOlderVersionsSaveWithoutTheKeysOfLaterOnesIsUpgraded) {
+    WriteSave();
+    Json old = Json::parse(Files::Read(SavePath()));
+    for (const char* key : {"lastNormalMapId", "armaments", "iSeed", "passDifficult_rogue"}) {
+        old["save"].erase(key);
+    }
+    old["save"]["version"] = old["save"]["lastApplicationVersion"] = "1.9.4";
+    Files::Write(SavePath(), old.dump());
+    Files::Write(SavePath() + ".temp", old.dump());
+    LoadMainScene();
+    AwaitArrival();
+    EXPECT_EQ(Saved().lastApplicationVersion, Device::AppVersion());
+    Play("wait 1.5");
+    const Json stored = RecordIn(Files::Read(SavePath()));
+    EXPECT_EQ(stored.size(), RecordIn(MainSaveCodec().encode({}).ToText()).size());
+    EXPECT_EQ(stored.at("version"), Device::AppVersion());
+    EXPECT_EQ(stored.at("passDifficult_rogue"), 1);
 }
 
 TEST_F(MainScene, AnOlderSaveIsUpgradedAndANewerOneRefusedUntouched) {

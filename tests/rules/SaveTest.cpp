@@ -41,6 +41,14 @@ protected:
         json.at(Json::json_pointer(pointer)) = value;
         return json.dump();
     }
+    /// The text of a save with one key of the record at `pointer` renamed.
+    static std::string Renamed(const std::string& text, const char* pointer, const char* key) {
+        Json json = Json::parse(text);
+        Json& record = json.at(Json::json_pointer(pointer));
+        record[std::string(key) + "z"] = record.at(key);
+        record.erase(key);
+        return json.dump();
+    }
 
     SaveManager& saves = SaveManager::Instance();
     MapManager& world = MapManager::Instance();
@@ -141,9 +149,15 @@ TEST_F(SaveTest, TheAutosaveRunsEverySecondUntilPaused) {
 }
 
 TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
+    world.UnlockMap(2);
     const std::string good = SaveWithCoins(5);
     for (const std::string& damaged :
          {std::string(), good.substr(0, good.size() / 2), std::string("{}"),
+          std::string(R"({"save":{"hello":1}})"), Renamed(good, "/save", "items"),
+          Renamed(good, "/save", "maps"), Renamed(good, "/save/maps/1/1", "points"),
+          Renamed(good, "/save", "initVersion"), Edited(good, "/save/version", "soon"),
+          Edited(good, "/save/maps/0/1", Json::array({1, 2})),
+          Edited(good, "/save/items", Json::object()), Edited(good, "/save", Json::array()),
           Edited(good, "/save", 3), Edited(good, "/save/items", "many"),
           Edited(good, "/save/maps/0/1/fog", "f"),
           Edited(good, "/save/maps/0/1/width", 2'000'000'000),
@@ -159,6 +173,28 @@ TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
         EXPECT_EQ(saves.LoadRawString(COPY), damaged);
         EXPECT_EQ(TakeErrors().size(), 3U);
     }
+}
+
+TEST_F(SaveTest, ASaveOfAnOlderVersionNeedsOnlyTheKeysThatItsVersionWrote) {
+    const std::string good = SaveWithCoins(5);
+    Json old = Json::parse(good);
+    Json& record = old.at("save");
+    for (const char* key : {"lastNormalMapId", "armaments", "iSeed", "passDifficult_rogue"}) {
+        record.erase(key);
+    }
+    record["version"] = "1.9.4";
+    saves.OverrideFileWithRawData(NAME, old.dump());
+    saves.Delete(COPY);
+    ASSERT_TRUE(saves.Load(NAME));
+    EXPECT_EQ(Saved().items.at(ItemIds::COIN), 5);
+    EXPECT_EQ(Saved().passDifficult_rogue, 1);
+
+    record["version"] = Device::AppVersion();
+    SaveWithCoins(6);
+    saves.OverrideFileWithRawData(NAME, old.dump());
+    EXPECT_EQ(LoadCoins(), 6);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("lacks \"lastNormalMapId\"")));
 }
 
 TEST_F(SaveTest, EachSaveLeavesItsCopyWithTheSameBytes) {

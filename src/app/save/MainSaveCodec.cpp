@@ -2,13 +2,32 @@
 
 #include "app/save/GridText.h"
 #include "battle/Armament.h"
+#include "core/Version.h"
 #include "platform/storage/SaveJson.h"
 #include "world/MapData.h"
 
 namespace Deepward {
 
-// Each Fields function lists what is saved of a type, for writing and reading alike.
-#define FIELD(name) visit(#name, record.name)
+namespace {
+
+/// The first version of this layout: its saves and all later ones hold every key listed without a
+/// version of its own.
+constexpr char LAYOUT_VERSION[] = "1.9.5";
+/// Every version stamps the header.
+constexpr char EVERY_VERSION[] = "0.0";
+
+/// The version that wrote the save being read, which tells what its records must hold.
+thread_local Version savedBy;
+
+} // namespace
+
+// Each Fields function lists what is saved of a type, for writing and reading alike, with the
+// first version that writes each key. A save that lacks a key of its own version is damaged; one
+// of an earlier version keeps the value of a new record there. So a key added later names a version
+// above that of every save without it, the project's next one: FIELD_SINCE(name, "1.9.6").
+#define FIELD(name) FIELD_SINCE(name, LAYOUT_VERSION)
+#define FIELD_SINCE(name, version) visit(#name, record.name, version)
+#define HEADER_FIELD(name) FIELD_SINCE(name, EVERY_VERSION)
 
 template <class Record, class Type>
 concept RecordOf = std::same_as<std::remove_const_t<Record>, Type>;
@@ -47,12 +66,12 @@ static void Fields(RecordOf<MapData> auto& record, const auto& visit) {
 }
 
 static void Fields(RecordOf<SaveStruct> auto& record, const auto& visit) {
-    FIELD(initVersion);
-    FIELD(version);
-    FIELD(initTimestamp);
-    FIELD(timestamp);
-    FIELD(saveName);
-    FIELD(saveShowName);
+    HEADER_FIELD(initVersion);
+    HEADER_FIELD(version);
+    HEADER_FIELD(initTimestamp);
+    HEADER_FIELD(timestamp);
+    HEADER_FIELD(saveName);
+    HEADER_FIELD(saveShowName);
     FIELD(applicationVersion);
     FIELD(lastApplicationVersion);
     FIELD(items);
@@ -114,17 +133,32 @@ static void Fields(RecordOf<SaveStruct> auto& record, const auto& visit) {
     FIELD(passDifficult_rogue);
 }
 
+#undef HEADER_FIELD
+#undef FIELD_SINCE
 #undef FIELD
 
 template <class Record>
 concept HasFields = requires(Record& record) {
-    Fields(record, [](const char*, auto&) {});
+    Fields(record, [](const char*, auto&, const char*) {});
 };
+
+/// Every version stamps its own, as numbers.
+static Version VersionOf(const Json& record) {
+    const auto stored = record.find("version");
+    if (stored == record.end() || !stored->is_string()) {
+        throw SaveError("the record names no version");
+    }
+    try {
+        return Version::Parse(stored->get_ref<const std::string&>());
+    } catch (const std::runtime_error& error) {
+        throw SaveError(error.what());
+    }
+}
 
 template <HasFields Record>
 static void to_json(Json& json, const Record& record) {
     json = Json::object();
-    Fields(record, [&](const char* name, const auto& field) { json[name] = field; });
+    Fields(record, [&](const char* name, const auto& field, const char*) { json[name] = field; });
     if constexpr (std::same_as<Record, MapData>) {
         json["terrain"] = GridText::FromGrades(record.terrain);
         json["fog"] = GridText::FromFlags(record.fog);
@@ -136,9 +170,14 @@ static void from_json(const Json& json, Record& record) {
     if (!json.is_object()) {
         throw SaveError("a record is no object");
     }
-    Fields(record, [&](const char* name, auto& field) {
+    if constexpr (std::same_as<Record, SaveStruct>) {
+        savedBy = VersionOf(json);
+    }
+    Fields(record, [&](const char* name, auto& field, const char* since) {
         if (const auto stored = json.find(name); stored != json.end()) {
             stored->get_to(field);
+        } else if (Version::Parse(since) <= savedBy) {
+            throw SaveError(std::string("the record lacks \"") + name + "\"");
         }
     });
     if constexpr (std::same_as<Record, MapData>) {

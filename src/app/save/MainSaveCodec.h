@@ -4,8 +4,10 @@
 
 namespace Deepward {
 
-/// The layout of the main game's save file: the record as JSON under the key "save". A field that
-/// a file lacks keeps the value of a new record, so older saves go on loading.
+/// The layout of the main game's save file: the record as JSON under the key "save". A record that
+/// lacks a key which its own version writes is refused as damaged, so that the copy is read
+/// instead; a key that only later versions write keeps the value of a new record, so older saves go
+/// on loading.
 SaveCodec MainSaveCodec();
 
 } // namespace Deepward
