@@ -62,6 +62,7 @@ class OutsideServiceTest(unittest.TestCase):
         self.assertEqual(played.returncode, 0, played.stderr)
         self.assertEqual([answer for answer in answers if answer["errors"]], [])
 
+    # The narrowed window holds, so the session above could not pass by a window left wide.
     def test_a_clock_set_ahead_of_the_service_is_still_refused(self):
         ahead = time.time() + 2 * WINDOW_SECONDS
         played, _ = self.drive(STALE_LOGIN, "--epoch", str(ahead))
