@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
+#include "server/SpentSignatures.h"
 
 #include <fmt/format.h>
 
@@ -67,11 +68,16 @@ Catalogue ReadCatalogue(const Json& file) {
 
 Config ReadConfig(const Json& file) {
     Require(file.at("configs").is_object(), "\"configs\" must be an object");
+    const int stampWindow = file.at("stampWindowSeconds");
+    Require(stampWindow > 0 && stampWindow <= SpentSignatures::MAX_WINDOW_SECONDS,
+            fmt::format("\"stampWindowSeconds\" must be from 1 to {}",
+                        SpentSignatures::MAX_WINDOW_SECONDS));
     return {.clientConfigs = file.at("configs"),
             .publicUrl = file.at("publicUrl"),
             .whiteList = file.at("white"),
             .utcOffsetHours = file.at("utcOffsetHours"),
             .uploadsPerDay = Amount(file, "uploadsPerDay"),
+            .stampWindowSeconds = stampWindow,
             .freeGems = ReadGift(file.at("freeGems"), FREE_GEMS_ID, Good::Kind::VideoGift)};
 }
 

@@ -61,6 +61,7 @@ struct Config {
     bool whiteList = false;
     int utcOffsetHours = 0;
     int uploadsPerDay = 0;
+    int stampWindowSeconds = 0; ///< How far a request's "_ts" may lie from the service's clock.
     Good freeGems; ///< The towers' offer of gems for a video, which no catalogue lists.
 };
 

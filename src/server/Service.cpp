@@ -90,9 +90,9 @@ void CheckSignature(const Form& form, const AppKeys& keys) {
 }
 
 /// The request's "_ts", which must lie near the service's clock.
-std::int64_t CheckStamp(const Form& form, std::int64_t now) {
+std::int64_t CheckStamp(const Form& form, const SpentSignatures& spent, std::int64_t now) {
     const std::int64_t stamp = form.Long("_ts");
-    if (!SpentSignatures::IsFresh(stamp, now)) {
+    if (!spent.IsFresh(stamp, now)) {
         throw Refusal("设备时间与服务器时间相差过大，请校准设备时间后重试",
                       ReplyCode::BadSignature);
     }
@@ -111,7 +111,7 @@ struct Service::State {
     State(ServiceOptions serviceOptions, AppKeys appKeys)
         : options(std::move(serviceOptions)), keys(std::move(appKeys)),
           content(Content::Load(options.contentDir, StateDir(options.dataDir))),
-          db(CreateDatabaseFolder(options.dataDir)),
+          db(CreateDatabaseFolder(options.dataDir)), spent(content.config.stampWindowSeconds),
           random(options.seed ? *options.seed : std::random_device()()) {}
 
     Reply Run(const Route& route, const Form& form, const std::string& origin) {
@@ -121,7 +121,7 @@ struct Service::State {
         const std::lock_guard lock(mutex);
         const std::int64_t now = UnixSeconds();
         const bool isOnce = route.isSigned && !route.isRepeatable;
-        const std::int64_t stamp = route.isSigned ? CheckStamp(form, now) : 0;
+        const std::int64_t stamp = route.isSigned ? CheckStamp(form, spent, now) : 0;
         if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
         }

@@ -12,12 +12,15 @@ namespace Server {
 /// signature is kept only as long as its stamp does.
 class SpentSignatures {
 public:
-    /// How far a stamp may lie from the service's clock, either way. Generous: a player's clock
-    /// may be minutes off, and a request may wait in line behind slow ones before it leaves.
-    static constexpr std::int64_t WINDOW_SECONDS = 15 * 60;
+    /// How far a stamp may lie from the service's clock, either way, at the most. Generous: a
+    /// player's clock may be minutes off, and a request may wait in line behind slow ones before
+    /// it leaves. An operator may narrow the window, but not widen it.
+    static constexpr std::int64_t MAX_WINDOW_SECONDS = 15 * 60;
 
-    static bool IsFresh(std::int64_t stamp, std::int64_t now) {
-        return stamp >= now - WINDOW_SECONDS && stamp <= now + WINDOW_SECONDS;
+    explicit SpentSignatures(std::int64_t windowSeconds) : windowSeconds_(windowSeconds) {}
+
+    bool IsFresh(std::int64_t stamp, std::int64_t now) const {
+        return stamp >= now - windowSeconds_ && stamp <= now + windowSeconds_;
     }
 
     bool Contains(std::int64_t stamp, const std::string& signature) const {
@@ -28,6 +31,7 @@ public:
     void Add(std::int64_t stamp, std::string signature, std::int64_t now);
 
 private:
+    std::int64_t windowSeconds_;
     /// In the order of their stamps, so that the stale ones lie at the ends.
     std::set<std::pair<std::int64_t, std::string>> spent_;
 };

@@ -178,6 +178,26 @@ TEST_F(Protocol, OnlyAStampNearTheServiceClockIsTaken) {
         << "the clock's own request is answered";
 }
 
+TEST_F(Protocol, AnOperatorMayNarrowTheStampWindowButNotWidenIt) {
+    Override("config.json", R"({"stampWindowSeconds": 60})");
+    Restart();
+    const Player ann = RichPlayer("ann");
+    for (const std::int64_t stamp : {START - 61, START + 61}) {
+        EXPECT_EQ(Ask(ann, "store/list", {{"_ts", std::to_string(stamp)}})["code"], 3) << stamp;
+    }
+    for (const std::int64_t stamp : {START - 60, START + 60}) {
+        EXPECT_TRUE(Accepted(Ask(ann, "store/list", {{"_ts", std::to_string(stamp)}}))) << stamp;
+    }
+
+    for (const char* window : {"0", "901"}) {
+        Override("config.json", std::string(R"({"stampWindowSeconds": )") + window + "}");
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        R"(config.json: "stampWindowSeconds" must be from 1 to 900)"))
+            << window;
+    }
+}
+
 TEST_F(Protocol, UnfitFieldsAreRefusedAndChangeNothing) {
     const Player ann = RichPlayer("ann");
     const std::vector<std::pair<std::string, Fields>> cases = {

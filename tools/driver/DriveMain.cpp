@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "driver/Driver.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Stage.h"
@@ -80,15 +81,25 @@ int main(int argc, char** argv) try {
     CLI::App arguments("Plays Deepward from scripts, with no display and on a virtual clock.");
     arguments.add_option("--data-dir", options.dataDir, "Where saves live")->required();
     arguments.add_option("--seed", seed, "Seed of all chance");
-    arguments.add_option("--epoch", epoch, "Unix time at the start");
-    arguments.add_option("--service", options.serviceUrl,
-                         "A game service in place of the embedded");
+    const CLI::Option* epochOption =
+        arguments.add_option("--epoch", epoch, "Unix time at the start; with --service, now");
+    arguments.add_option(
+        "--service", options.serviceUrl,
+        "A game service in place of the embedded; the clocks then keep to the real one");
     arguments.add_option("scripts", scripts, "Script files; - or none is standard input");
     CLI11_PARSE(arguments, argc, argv);
 
+    // An outside service keeps the real time and refuses stamps far from it.
+    const bool isOutside = !options.serviceUrl.empty();
+    if (isOutside && epochOption->count() == 0) {
+        epoch = Clock::Now();
+    }
     Driver driver(seed, epoch);
     options.serviceSeed = static_cast<std::uint32_t>(seed);
     const Application application(options);
+    if (isOutside) {
+        driver.KeepToRealTime();
+    }
     for (const std::string& script : scripts.empty() ? std::vector<std::string>{"-"} : scripts) {
         if (!Play(driver, script)) {
             return 1;

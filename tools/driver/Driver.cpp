@@ -12,6 +12,8 @@
 #include "platform/engine/Stage.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -45,6 +47,11 @@ Vec2 PointAt(const std::vector<double>& numbers, std::size_t index) {
     return {static_cast<float>(numbers[index]), static_cast<float>(numbers[index + 1])};
 }
 
+double RealSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void CollectScreenPlaces(const Node& parent, std::string_view name, std::vector<Vec2>& places) {
     for (const Handle<Node>& child : parent.Children()) {
         if (child->Name() == name) {
@@ -59,10 +66,23 @@ void CollectScreenPlaces(const Node& parent, std::string_view name, std::vector<
 Driver::Driver(std::uint64_t seed, double epoch) {
     Clock::UseVirtual(epoch);
     Random::Seed(seed);
+    realLead_ = RealSeconds() - Clock::Monotonic();
 }
 
 Driver::~Driver() {
     Clock::UseReal();
+}
+
+void Driver::KeepToRealTime() {
+    isKeptToRealTime_ = true;
+    Clock::Advance(std::max(0.0, RealSeconds() - realLead_ - Clock::Monotonic()));
+}
+
+void Driver::KeepPace() const {
+    if (isKeptToRealTime_) {
+        const double ahead = Clock::Monotonic() + realLead_ - RealSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    }
 }
 
 std::string_view Driver::CommandOf(std::string_view line) {
@@ -148,6 +168,7 @@ void Driver::RunFile(const std::string& path) {
 
 void Driver::RunFrames(std::int64_t count) {
     for (; count > 0 && !FrameLoop::IsQuitting(); --count) {
+        KeepPace();
         FrameLoop::RunFrame();
         if (onFrame) {
             onFrame();
@@ -249,6 +270,7 @@ void Driver::Type(std::string_view text) {
 void Driver::Away(double seconds) {
     FrameLoop::SetPaused(true);
     Clock::Advance(seconds);
+    KeepPace();
     FrameLoop::SetPaused(false);
     RunFrames(2);
 }

@@ -16,6 +16,12 @@ public:
     explicit Driver(std::uint64_t seed = 1, double epoch = DEFAULT_EPOCH);
     ~Driver();
 
+    /// Keeps the virtual clocks to the real one from the driver's making on, so that a service
+    /// that keeps the real time takes the game's stamps however long it plays. The time that has
+    /// passed so far, as the application started, moves them on at once. From then on a frame or
+    /// an `away` waits until the real clock has come as far; frames that fell behind run at once.
+    void KeepToRealTime();
+
     /// Runs one line of a script; a comment or blank line does nothing. Throws when it fails.
     void Execute(std::string_view line);
     /// Runs a script's lines until one fails, which throws with its file and line.
@@ -49,8 +55,13 @@ public:
 
 private:
     std::string ScriptPath(const std::string& name) const;
+    /// Waits until the real clock has come as far as the virtual one, if it is kept to.
+    void KeepPace() const;
 
     Log::Recorder errors_;
     OffscreenHost host_;
     std::vector<std::string> runningScripts_;
+    /// The real monotonic clock less the virtual one when the driver was made.
+    double realLead_ = 0;
+    bool isKeptToRealTime_ = false;
 };
