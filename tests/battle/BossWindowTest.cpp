@@ -13,6 +13,7 @@
 #include "world/scene/EntityManager.h"
 #include "world/windows/UICollectPoint.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace Deepward {
@@ -37,6 +38,23 @@ protected:
         SelfSDK::Instance().WorldBossList({Unowned, [&list](const Json& reply) { list = reply; }});
         AwaitReplies();
         return list;
+    }
+
+    /// What is left of the current period, as the service says now.
+    int RemainTime() { return ListReply().at("list").at(0).at("remain_time"); }
+
+    /// The seconds on the countdown, "hh:mm:ss" after its caption.
+    int ShownSeconds() const {
+        const std::string text = TextOf("bossCom/countdownText");
+        const std::string_view caption = "结束倒计时：";
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+        EXPECT_TRUE(text.starts_with(caption)) << text;
+        EXPECT_EQ(
+            std::sscanf(text.c_str() + caption.size(), "%d:%d:%d", &hours, &minutes, &seconds), 3)
+            << text;
+        return (hours * 60 + minutes) * 60 + seconds;
     }
 
     /// Reports a fight against the boss at that place in the list.
@@ -159,6 +177,17 @@ TEST_F(BossWindow, TheListIsAskedForAgainWhenThePeriodEndsAndTheOldRewardWaits) 
                     ->bossCom->myRewardCom->lastBtn->Get("redDot")
                     .IsVisible());
     Play("press myRewardCom/lastBtn\npress collectBtn\nuntil 已领取");
+}
+
+TEST_F(BossWindow, TheCountdownRunsOnTheServerClockThroughAPause) {
+    Play(OPEN);
+    const int remaining = RemainTime();
+    // Within the period, beyond its end, and beyond it by far: each time the window shows what is
+    // left of the period that the service holds then, to within a tick.
+    for (const int pause : {663, remaining - 663 + 60, 36000}) {
+        Play(fmt::format("away {}\nwait 2", pause));
+        EXPECT_NEAR(ShownSeconds(), RemainTime(), 1) << pause;
+    }
 }
 
 TEST_F(BossWindow, AClaimedRewardOutlastsAnImmediateExit) {

@@ -19,6 +19,8 @@
 #include "ui/UIRename.h"
 #include "world/MapManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace Deepward {
@@ -34,6 +36,14 @@ void ShowHelp() {
 /// Whether the party has reached the map under which a boss is listed.
 bool IsReached(int mapId) {
     return MapManager::Instance().HasUnlockMap(mapId);
+}
+
+/// Seconds left of the boss's period when `passed` seconds of server time have gone by since the
+/// list came. The clock, not a count of ticks, so that a pause counts in full. Once the period is
+/// over, -1 is all the window needs to know.
+int SecondsLeft(const BOSS_INFO_STRUCT& boss, std::int64_t passed) {
+    const std::int64_t left = std::int64_t{std::max(boss.remainTime, 0)} - passed;
+    return static_cast<int>(std::max<std::int64_t>(left, -1));
 }
 
 } // namespace
@@ -78,9 +88,10 @@ void UIBoss::Init(int curMapId) {
 
 void UIBoss::OnList(const Json& reply, int curMapId) {
     bossInfo = WorldBoss::ReadList(reply);
+    listedAt = GlobalData::Instance().GetServerTimeStamp();
     countdown.clear();
     for (const auto& [mapId, boss] : bossInfo) {
-        countdown[mapId] = std::max(boss.remainTime, 0);
+        countdown[mapId] = SecondsLeft(boss, 0);
     }
     if (curMapId <= 0) {
         const int partyMapId = MapManager::Instance().CurMapId();
@@ -172,8 +183,9 @@ void UIBoss::RefreshChance() {
 }
 
 void UIBoss::UpdateCountdown() {
+    const std::int64_t passed = GlobalData::Instance().GetServerTimeStamp() - listedAt;
     for (auto& [mapId, seconds] : countdown) {
-        --seconds;
+        seconds = SecondsLeft(bossInfo.at(mapId), passed);
     }
     RefreshCountdown();
 }

@@ -3,6 +3,8 @@
 #include "battle/WorldBoss.h"
 #include "ui/bindings/City/FUIBossUI.h"
 
+#include <cstdint>
+
 namespace Deepward {
 
 /// The world bosses as the game service reports them. In the city the player leafs through them
@@ -55,7 +57,9 @@ private:
     int selectedMapId = 0;
     BOSS_RANK_STRUCT selectedBossRank;
     WorldBoss::BossList bossInfo;
-    /// Seconds, by map id.
+    /// The server time at which the list came.
+    std::int64_t listedAt = 0;
+    /// Seconds left, by map id, as of the last tick.
     std::map<int, int> countdown;
     ItemDic selectedReward;
 };
