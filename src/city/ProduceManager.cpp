@@ -124,7 +124,7 @@ ItemDic ProduceManager::GetProduce(int round, bool operating, bool resetCooldown
         return yield;
     }
     for (const auto& [itemId, count] : yield) {
-        MsgManager::Instance().PopupItemTip(itemId, count);
+        MsgManager::Instance().PopupItemTip(itemId, count, TipKind::Routine);
     }
     return yield;
 }

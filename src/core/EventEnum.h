@@ -95,7 +95,7 @@ inline constexpr char OnAllocatablePointUse[] = "OnAllocatablePointUse";
 // (GEM_SHOP_STRUCT)
 inline constexpr char OnGoodPurchaseWithGem[] = "OnGoodPurchaseWithGem";
 
-// (std::string text, int itemId): item id 0 asks for a plain text tip.
+// (std::string text, int itemId, TipKind kind): item id 0 asks for a plain text tip.
 inline constexpr char OnTipRequest[] = "OnTipRequest";
 
 // (bool arrivedInCity, bool alive)

@@ -89,15 +89,15 @@ void MsgManager::PopupTextTip(const std::string& content) {
     PopupItemTip(0, content);
 }
 
-void MsgManager::PopupItemTip(int id, int num) {
+void MsgManager::PopupItemTip(int id, int num, TipKind kind) {
     if (num != 0) {
-        PopupItemTip(id, fmt::format("{:+}", num));
+        PopupItemTip(id, fmt::format("{:+}", num), kind);
     }
 }
 
-void MsgManager::PopupItemTip(int id, const std::string& content) {
+void MsgManager::PopupItemTip(int id, const std::string& content, TipKind kind) {
     if (!content.empty()) {
-        EventManager::Instance().TriggerEvent(EventEnum::OnTipRequest, content, id);
+        EventManager::Instance().TriggerEvent(EventEnum::OnTipRequest, content, id, kind);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/I_Manager.h"
 #include "core/TeamTag.h"
+#include "core/TipKind.h"
 #include "platform/base/SingletonTemplate.h"
 
 #include <string>
@@ -31,8 +32,8 @@ public:
 
     void PopupTextTip(const std::string& content);
     /// Shows a gain or a loss beside the item's icon; nothing for 0.
-    void PopupItemTip(int id, int num);
-    void PopupItemTip(int id, const std::string& content);
+    void PopupItemTip(int id, int num, TipKind kind = TipKind::Answer);
+    void PopupItemTip(int id, const std::string& content, TipKind kind = TipKind::Answer);
 
     void LogBread(TeamTag user, int health) const;
 

@@ -18,7 +18,8 @@ namespace {
 
 /// A longer text wraps.
 constexpr float MAX_TEXT_WIDTH = 620;
-/// The most tips that wait, so that the newest waits at most this many cadences.
+/// The most tips that wait, unless answers alone are more: routine tips never hold the newest back
+/// longer than this many cadences.
 constexpr std::size_t BACKLOG = 3;
 
 } // namespace
@@ -29,11 +30,11 @@ void UITip::Awake(Handle<Node> go) {
                                               &UITip::WaitToPopupTip);
 }
 
-void UITip::WaitToPopupTip(const std::string& info, int itemId) {
+void UITip::WaitToPopupTip(const std::string& info, int itemId, TipKind kind) {
     if (info.empty()) {
         return;
     }
-    Enqueue({info, itemId});
+    Enqueue({info, itemId, kind});
     const Action updateTime(this, &UITip::UpdateTime);
     if (!Timers::Exists(updateTime)) {
         Timers::AddUpdate(updateTime);
@@ -41,17 +42,19 @@ void UITip::WaitToPopupTip(const std::string& info, int itemId) {
 }
 
 // A large city makes more kinds of goods in a round than tips can show in that time, so a queue
-// without end would hold the answer to a click back without end. When it is full, the oldest goods
-// give way, the newcomer among them; a text gives way only to a newer text. What stays keeps its
-// order.
+// without end would hold the answer to a click back without end. When it is full, the oldest
+// routine tip gives way, the newcomer among them. An answer is never dropped, so only the player's
+// own pace, a few presses a second, takes the queue past its bound, and a routine tip that comes
+// meanwhile is dropped at once. What stays keeps its order.
 void UITip::Enqueue(const TipContent& tip) {
     tipWaitList.push_back(tip);
     if (tipWaitList.size() <= BACKLOG) {
         return;
     }
-    const auto isItem = [](const TipContent& waiting) { return waiting.itemId > 0; };
-    const auto oldestGoods = std::ranges::find_if(tipWaitList, isItem);
-    tipWaitList.erase(oldestGoods != tipWaitList.end() ? oldestGoods : tipWaitList.begin());
+    const auto oldestRoutine = std::ranges::find(tipWaitList, TipKind::Routine, &TipContent::kind);
+    if (oldestRoutine != tipWaitList.end()) {
+        tipWaitList.erase(oldestRoutine);
+    }
 }
 
 void UITip::ClearAllTips() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TipKind.h"
 #include "ui/bindings/City/FUITipUI.h"
 
 #include <deque>
@@ -13,13 +14,14 @@ public:
     void Awake(Handle<Node> go) override;
 
     /// An item id above 0 puts that item's icon beside the text.
-    void WaitToPopupTip(const std::string& info, int itemId);
+    void WaitToPopupTip(const std::string& info, int itemId, TipKind kind);
     void ClearAllTips();
 
 private:
     struct TipContent {
         std::string info;
         int itemId;
+        TipKind kind;
     };
     struct LiveTip {
         Handle<Node> com;

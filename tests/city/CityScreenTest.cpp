@@ -1,9 +1,11 @@
 #include "CityWindowTest.h"
 #include "city/ProduceManager.h"
 #include "city/TaskManager.h"
+#include "city/WorkerManager.h"
 #include "city/windows/UICity.h"
 #include "city/windows/UIStory.h"
 #include "config/TaskDBManager.h"
+#include "core/EventManager.h"
 #include "core/GameDefine.h"
 #include "core/MsgManager.h"
 #include "platform/engine/Desktop.h"
@@ -125,6 +127,32 @@ TEST_F(CityScreen, AStoryClosesOnlyAfterItsLastLine) {
 
     windows.PopupView<UIStory>().ShowStory(-1, count, 0.1f);
     Play("until 这是第24行");
+}
+
+TEST_F(CityScreen, ARoundThatLandsWhileThePlayersGainsWaitDropsNoneOfThem) {
+    Build({WORKER_ALLOCATION});
+    Play("press allocateBtn");
+    for (int worker = 0; worker < WorkerManager::Instance().TotalWorker(); ++worker) {
+        Play("press 伐木工/addBtn");
+    }
+    Play("press closeBtn");
+    std::vector<std::string> asked;
+    const Object listener;
+    EventManager::Instance().AddEventListener(
+        EventEnum::OnTipRequest,
+        Callback<std::string, int, TipKind>(
+            &listener, [&](const std::string& text, int, TipKind) { asked.push_back(text); }));
+    ProduceManager& production = ProduceManager::Instance();
+    driver.WaitFor([&] { return production.ProduceCoolDown() < 0.4; },
+                   production.ProduceInterval() + 1);
+
+    Play("press gatherBtn\npress immulateBtn");
+    ASSERT_GT(production.ProduceCoolDown(), 0) << "the round came before the presses";
+    const std::vector<std::string> gains = asked;
+    // The first gain comes out at once and the others fill the three places in the queue.
+    ASSERT_GT(gains.size(), 3U);
+    EXPECT_EQ(TipsInOrder(), gains);
+    EXPECT_GT(asked.size(), gains.size()) << "no round came while the gains waited";
 }
 
 } // namespace

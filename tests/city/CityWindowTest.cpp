@@ -3,19 +3,20 @@
 #include "city/BuildManager.h"
 #include "config/BuildingDBManager.h"
 #include "core/EventManager.h"
+#include "core/TipKind.h"
 
 namespace Deepward {
 
 void CityWindowTest::SetUp() {
     MainGameTest::SetUp();
     EnterMainGame();
-    const auto keepText = [this](const std::string& text, int itemId) {
+    const auto keepText = [this](const std::string& text, int itemId, TipKind /*kind*/) {
         if (itemId == 0) {
             tips_.push_back(text);
         }
     };
-    EventManager::Instance().AddEventListener(EventEnum::OnTipRequest,
-                                              Callback<std::string, int>(&listener_, keepText));
+    EventManager::Instance().AddEventListener(
+        EventEnum::OnTipRequest, Callback<std::string, int, TipKind>(&listener_, keepText));
 }
 
 void CityWindowTest::Build(std::initializer_list<int> buildingIds) {

@@ -54,7 +54,7 @@ TEST_F(MessageLog, StartsAfreshWhenItsSavedCountersDoNotFitItsLines) {
 }
 
 TEST_F(MessageLog, ItemTipsCarryTheirSignAndNothingIsShownForNothing) {
-    const Heard<std::string, int> tips(EventEnum::OnTipRequest);
+    const Heard<std::string, int, TipKind> tips(EventEnum::OnTipRequest);
     for (const int change : {200, 0, -3}) {
         MsgManager::Instance().PopupItemTip(ItemIds::COIN, change);
     }

@@ -6,6 +6,7 @@
 #include "config/DBManager.h"
 #include "core/EventManager.h"
 #include "core/GuideManager.h"
+#include "core/TipKind.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Stage.h"
 #include "rogue/Explore_rougeManager.h"
@@ -113,8 +114,8 @@ TEST_F(MapScreenTest, TheCityGoesOnProducingDuringARunButShowsItsTipsOnlyAtHome)
     std::vector<int> tippedItems;
     EventManager::Instance().AddEventListener(
         EventEnum::OnTipRequest,
-        Callback<std::string, int>(&listener,
-                                   [&](const std::string&, int id) { tippedItems.push_back(id); }));
+        Callback<std::string, int, TipKind>(
+            &listener, [&](const std::string&, int id, TipKind) { tippedItems.push_back(id); }));
     const double round = ProduceManager::Instance().ProduceInterval();
 
     StartRun();

@@ -10,6 +10,7 @@
 #include "config/MonsterDBManager.h"
 #include "core/CommonSetting.h"
 #include "core/Counts.h"
+#include "core/TipKind.h"
 #include "core/save/SaveManager.h"
 #include "support/rules/RulesTest.h"
 #include "world/BagManager.h"
@@ -133,7 +134,7 @@ TEST_F(ExpeditionTest, ComingHomeBringsLootAndHeroesAndKeepsTheOpenBread) {
 }
 
 TEST_F(ExpeditionTest, AStarvedPartyIsLostToTheTemple) {
-    Heard<std::string, int> tips(EventEnum::OnTipRequest);
+    Heard<std::string, int, TipKind> tips(EventEnum::OnTipRequest);
     SetOut({{FOOD, 2}, {COPPER_KEY, 1}}, {{RECRUIT, 2}});
     EXPECT_EQ(Pace(100), 2 * meal + 4);
     ASSERT_EQ(tips.Count(), 4);

@@ -1,5 +1,6 @@
 #include "config/ItemIds.h"
 #include "core/MsgManager.h"
+#include "core/TipKind.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Time.h"
 #include "ui/UIDark.h"
@@ -13,23 +14,6 @@ namespace {
 
 class Overlays : public WindowTest {
 protected:
-    /// The texts of the tips in the order in which they come out, until none is left.
-    std::vector<std::string> TipsInOrder() {
-        std::vector<std::string> shown;
-        driver.WaitFor(
-            [&] {
-                const std::vector<SeenNode> seen = ScreenReader().Nodes();
-                for (const SeenNode& tip : seen) {
-                    if (std::ranges::find(shown, tip.text) == shown.end()) {
-                        shown.push_back(tip.text);
-                    }
-                }
-                return seen.empty() && !shown.empty();
-            },
-            10);
-        return shown;
-    }
-
     /// Where the tip with this text is drawn, its frame included.
     static Rect TipBox(std::string_view text) {
         return ScreenReader().Find(text).value().node->Parent()->WorldBounds();
@@ -57,7 +41,7 @@ TEST_F(Overlays, ABurstOfTipsComesOutOneAtATime) {
 TEST_F(Overlays, AFloodOfItemTipsNeitherPilesUpNorHoldsATextBack) {
     for (int round = 1; round <= 50; ++round) {
         for (const int itemId : {ItemIds::COIN, ItemIds::FOOD, ItemIds::ENERGY}) {
-            MsgManager::Instance().PopupItemTip(itemId, round);
+            MsgManager::Instance().PopupItemTip(itemId, round, TipKind::Routine);
         }
     }
     windows.ShowTips("先说这个");
@@ -67,26 +51,49 @@ TEST_F(Overlays, AFloodOfItemTipsNeitherPilesUpNorHoldsATextBack) {
     EXPECT_EQ(ScreenText(), "");
 }
 
-TEST_F(Overlays, AFullQueueDropsItsOldestGoodsAndKeepsTheRestInOrder) {
+TEST_F(Overlays, AFullQueueDropsItsOldestRoutineTipsButNeverAnAnswer) {
     constexpr int TEXT = 0;
+    constexpr TipKind ANSWER = TipKind::Answer;
+    constexpr TipKind ROUTINE = TipKind::Routine;
+    struct Request {
+        std::string info;
+        int itemId;
+        TipKind kind;
+    };
     const struct {
-        std::vector<std::pair<std::string, int>> requests;
+        std::vector<Request> requests;
         std::vector<std::string> shown;
     } cases[] = {
-        {{{"+1", ItemIds::COIN},
-          {"+2", ItemIds::FOOD},
-          {"+3", ItemIds::ENERGY},
-          {"先说这个", TEXT},
-          {"+4", ItemIds::COIN}},
+        {{{"+1", ItemIds::COIN, ROUTINE},
+          {"+2", ItemIds::FOOD, ROUTINE},
+          {"+3", ItemIds::ENERGY, ROUTINE},
+          {"先说这个", TEXT, ANSWER},
+          {"+4", ItemIds::COIN, ROUTINE}},
          {"+3", "先说这个", "+4"}},
-        {{{"一", TEXT}, {"+1", ItemIds::COIN}, {"二", TEXT}, {"三", TEXT}, {"四", TEXT}},
-         {"二", "三", "四"}},
-        {{{"一", TEXT}, {"二", TEXT}, {"三", TEXT}, {"四", TEXT}, {"五", TEXT}},
-         {"三", "四", "五"}},
+        {{{"+10", ItemIds::FOOD, ANSWER},
+          {"+8", ItemIds::ENERGY, ANSWER},
+          {"+40", ItemIds::COIN, ANSWER},
+          {"+1", ItemIds::FOOD, ROUTINE},
+          {"+2", ItemIds::COIN, ROUTINE}},
+         {"+10", "+8", "+40"}},
+        {{{"一", TEXT, ANSWER},
+          {"+1", ItemIds::COIN, ROUTINE},
+          {"二", TEXT, ANSWER},
+          {"三", TEXT, ANSWER},
+          {"+2", ItemIds::FOOD, ROUTINE},
+          {"四", TEXT, ANSWER}},
+         {"一", "二", "三", "四"}},
+        {{{"一", TEXT, ANSWER},
+          {"二", TEXT, ANSWER},
+          {"+1", ItemIds::COIN, ANSWER},
+          {"四", TEXT, ANSWER},
+          {"五", TEXT, ANSWER},
+          {"+2", ItemIds::COIN, ROUTINE}},
+         {"一", "二", "+1", "四", "五"}},
     };
     for (const auto& [requests, shown] : cases) {
-        for (const auto& [info, itemId] : requests) {
-            MsgManager::Instance().PopupItemTip(itemId, info);
+        for (const auto& [info, itemId, kind] : requests) {
+            MsgManager::Instance().PopupItemTip(itemId, info, kind);
         }
         EXPECT_EQ(TipsInOrder(), shown);
     }

@@ -3,6 +3,8 @@
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
 
+#include <algorithm>
+
 void DrivenTest::TearDown() {
     ExpectNoErrors();
 }
@@ -56,4 +58,25 @@ std::string DrivenTest::ScreenText() const {
         text += fmt::format("  {}: {}\n", seen.path, seen.text);
     }
     return text;
+}
+
+std::vector<std::string> DrivenTest::TipsInOrder() {
+    const auto isTip = [](const SeenNode& seen) { return seen.path.starts_with("UIRoot/Tips/"); };
+    std::vector<std::string> shown;
+    driver.WaitFor(
+        [&] {
+            bool live = false;
+            for (const SeenNode& tip : ScreenReader().Nodes()) {
+                if (!isTip(tip)) {
+                    continue;
+                }
+                live = true;
+                if (std::ranges::find(shown, tip.text) == shown.end()) {
+                    shown.push_back(tip.text);
+                }
+            }
+            return !live && !shown.empty();
+        },
+        10);
+    return shown;
 }

@@ -23,6 +23,8 @@ protected:
     std::string TextOf(std::string_view what) const;
     /// Every visible text, one a line.
     std::string ScreenText() const;
+    /// The texts of the floating tips in the order in which they come out, until none is left.
+    std::vector<std::string> TipsInOrder();
     void ExpectNoErrors();
 
     TempDir dataDir;
