@@ -58,6 +58,18 @@ bool AcceptSave() {
     return true;
 }
 
+/// Brings the managers up on the record that was loaded. False when the save was refused.
+bool StartOnSave() {
+    Log::Info("{}", Device::AppVersion());
+    if (!Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode()) {
+        TutorialManager::Instance().Init();
+    } else {
+        Log::Info("ok");
+    }
+    MainGameManagers::InitAll();
+    return !Saved().applicationVersion || AcceptSave();
+}
+
 void GetOfflineProduce() {
     ProduceManager& production = ProduceManager::Instance();
     const ItemDic yield = production.FixedOfflineProduce();
@@ -108,14 +120,18 @@ bool GameManager::LoadGame() {
 
     DBManager::Instance().Init();
     saves.Load(SaveManager::AUTO_SAVE_NAME);
-    Log::Info("{}", Device::AppVersion());
-    if (!Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode()) {
-        TutorialManager::Instance().Init();
-    } else {
-        Log::Info("ok");
+    try {
+        return StartOnSave();
+    } catch (const std::exception& error) {
+        // A save that is read but cannot be played may have a sound copy, as a damaged one may.
+        if (!saves.LoadCopy(SaveManager::AUTO_SAVE_NAME, error.what())) {
+            throw;
+        }
     }
-    MainGameManagers::InitAll();
-    return !Saved().applicationVersion || AcceptSave();
+    // What the first attempt brought up goes, as at the scene's end, and the windows come back.
+    MainGameManagers::DisposeAll();
+    UIManager::Instance().Init();
+    return StartOnSave();
 }
 
 void GameManager::OnInitConfigs(const Json& configs) {

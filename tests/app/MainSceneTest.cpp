@@ -116,6 +116,58 @@ TEST_F(MainScene, ASaveThatLacksWhatItsVersionWritesIsReplacedByItsCopy) {
     }
 }
 
+TEST_F(MainScene, ASaveThatCannotBePlayedOnIsReplacedByItsCopy) {
+    EnterMainGame();
+    MapManager::Instance().UnlockMap(2);
+    Saved().roleLevel = 3;
+    WriteSave();
+    const std::string good = Files::Read(SavePath());
+    LoadMainScene();
+    AwaitArrival();
+    const std::map<std::string, int> listeners = ListenerCounts();
+    const std::vector<std::pair<std::string, Json>> faults = {{"applicationVersion", nullptr},
+                                                              {"lastApplicationVersion", nullptr},
+                                                              {"roleLevel", 2'147'483'648},
+                                                              {"roleLevel", 999},
+                                                              {"lastApplicationVersion", "soon"}};
+    for (const auto& [key, value] : faults) {
+        Json damaged = Json::parse(good);
+        damaged["save"][key] = value;
+        Files::Write(SavePath(), damaged.dump());
+        Files::Write(SavePath() + ".temp", good);
+        LoadMainScene();
+        EXPECT_EQ(Files::Read(SavePath()), damaged.dump()) << key;
+        AwaitArrival();
+        EXPECT_EQ(driver.TakeErrors().size(), 1U) << key;
+        EXPECT_EQ(ListenerCounts(), listeners) << key;
+        EXPECT_THAT(MapManager::Instance().UnlockedMapIds(), ElementsAre(1, 2)) << key;
+        EXPECT_EQ(Saved().roleLevel, 3) << key;
+    }
+}
+
+TEST_F(MainScene, ASaveWhoseCopyCannotBePlayedOnEitherIsLeftForTheUpload) {
+    WriteSave();
+    Json unplayable = Json::parse(Files::Read(SavePath()));
+    unplayable["save"]["roleLevel"] = 999;
+    Json unparsed = unplayable;
+    unparsed["save"]["lastApplicationVersion"] = "soon";
+    const std::string damaged = "damaged";
+    const std::vector<std::pair<std::string, std::string>> saveAndCopy = {
+        {unplayable.dump(), unplayable.dump()},
+        {unplayable.dump(), unparsed.dump()},
+        {unplayable.dump(), damaged},
+        {damaged, unplayable.dump()}};
+    for (const auto& [save, copy] : saveAndCopy) {
+        Files::Write(SavePath(), save);
+        Files::Write(SavePath() + ".temp", copy);
+        LoadMainScene();
+        EXPECT_FALSE(driver.TakeErrors().empty());
+        Play("until 存档加载失败\nwait 2");
+        EXPECT_EQ(Files::Read(SavePath()), save);
+        EXPECT_EQ(Files::Read(SavePath() + ".temp"), copy);
+    }
+}
+
 TEST_F(MainScene, AnOlderVersionsSaveWithoutTheKeysOfLaterOnesIsUpgraded) {
     WriteSave();
     Json old = Json::parse(Files::Read(SavePath()));

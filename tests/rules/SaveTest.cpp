@@ -152,17 +152,31 @@ TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
     world.UnlockMap(2);
     const std::string good = SaveWithCoins(5);
     for (const std::string& damaged :
-         {std::string(), good.substr(0, good.size() / 2), std::string("{}"),
-          std::string(R"({"save":{"hello":1}})"), Renamed(good, "/save", "items"),
-          Renamed(good, "/save", "maps"), Renamed(good, "/save/maps/1/1", "points"),
-          Renamed(good, "/save", "initVersion"), Edited(good, "/save/version", "soon"),
+         {std::string(),
+          good.substr(0, good.size() / 2),
+          std::string("{}"),
+          std::string(R"({"save":{"hello":1}})"),
+          Renamed(good, "/save", "items"),
+          Renamed(good, "/save", "maps"),
+          Renamed(good, "/save/maps/1/1", "points"),
+          Renamed(good, "/save", "initVersion"),
+          Edited(good, "/save/version", "soon"),
           Edited(good, "/save/maps/0/1", Json::array({1, 2})),
-          Edited(good, "/save/items", Json::object()), Edited(good, "/save", Json::array()),
-          Edited(good, "/save", 3), Edited(good, "/save/items", "many"),
+          Edited(good, "/save/items", Json::object()),
+          Edited(good, "/save", Json::array()),
+          Edited(good, "/save", 3),
+          Edited(good, "/save/items", "many"),
           Edited(good, "/save/maps/0/1/fog", "f"),
           Edited(good, "/save/maps/0/1/width", 2'000'000'000),
-          Edited(good, "/save/maps/0/1", nullptr), Edited(good, "/save/curMapId", 8),
-          Edited(good, "/save/curPos/0", -1)}) {
+          Edited(good, "/save/maps/0/1", nullptr),
+          Edited(good, "/save/curMapId", 8),
+          Edited(good, "/save/curPos/0", -1),
+          Edited(good, "/save/applicationVersion", nullptr),
+          Edited(good, "/save/lastApplicationVersion", nullptr),
+          Edited(good, "/save/roleLevel", 2'147'483'648),
+          Edited(good, "/save/curSuit", true),
+          Edited(good, "/save/curTaskStatus", -2'147'483'649),
+          Edited(good, "/save/maps/0/1/lastArenaCaptureTime", std::uint64_t{1} << 63)}) {
         saves.OverrideFileWithRawData(NAME, damaged);
         saves.OverrideFileWithRawData(COPY, good);
         EXPECT_EQ(LoadCoins(), 5);
@@ -182,12 +196,17 @@ TEST_F(SaveTest, ASaveOfAnOlderVersionNeedsOnlyTheKeysThatItsVersionWrote) {
     for (const char* key : {"lastNormalMapId", "armaments", "iSeed", "passDifficult_rogue"}) {
         record.erase(key);
     }
+    // Null, or a value of another kind, counts as missing.
+    record["isPassLevel"] = nullptr;
+    record["foodNum_rogue"] = "50";
     record["version"] = "1.9.4";
     saves.OverrideFileWithRawData(NAME, old.dump());
     saves.Delete(COPY);
     ASSERT_TRUE(saves.Load(NAME));
     EXPECT_EQ(Saved().items.at(ItemIds::COIN), 5);
     EXPECT_EQ(Saved().passDifficult_rogue, 1);
+    EXPECT_TRUE(Saved().isPassLevel);
+    EXPECT_EQ(Saved().foodNum_rogue, SaveStruct::TRIAL_FOOD);
 
     record["version"] = Device::AppVersion();
     SaveWithCoins(6);

@@ -6,6 +6,10 @@
 #include "platform/storage/SaveJson.h"
 #include "world/MapData.h"
 
+#include <limits>
+#include <optional>
+#include <type_traits>
+
 namespace Deepward {
 
 namespace {
@@ -155,6 +159,47 @@ static Version VersionOf(const Json& record) {
     }
 }
 
+/// Whether a stored number can be read as a Number. A fraction is read as its whole part, as it
+/// always was: the reading of the text refuses one beyond an int's range.
+template <class Number>
+static bool Fits(const Json& stored) {
+    using Limits = std::numeric_limits<Number>;
+    if (stored.is_number_unsigned()) {
+        return stored.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    }
+    if (stored.is_number_integer()) {
+        const auto number = stored.get<std::int64_t>();
+        return number >= Limits::min() && number <= Limits::max();
+    }
+    return stored.is_number_float();
+}
+
+template <class Type>
+constexpr bool IS_OPTIONAL = false;
+template <class Type>
+constexpr bool IS_OPTIONAL<std::optional<Type>> = true;
+
+/// Whether a key holds a value of the kind that its field takes: not null, a number that the field
+/// can hold, and so on. What a container holds is checked as it is read.
+template <class Field>
+static bool IsOfKind(const Json& stored) {
+    if constexpr (IS_OPTIONAL<Field>) {
+        return IsOfKind<typename Field::value_type>(stored);
+    } else if constexpr (std::same_as<Field, bool>) {
+        return stored.is_boolean();
+    } else if constexpr (std::is_enum_v<Field>) {
+        return Fits<std::underlying_type_t<Field>>(stored);
+    } else if constexpr (std::is_integral_v<Field>) {
+        return Fits<Field>(stored);
+    } else if constexpr (std::same_as<Field, DateTime>) {
+        return Fits<decltype(DateTime::unixMilliseconds)>(stored);
+    } else if constexpr (std::same_as<Field, std::string>) {
+        return stored.is_string();
+    } else {
+        return !stored.is_null();
+    }
+}
+
 template <HasFields Record>
 static void to_json(Json& json, const Record& record) {
     json = Json::object();
@@ -173,8 +218,8 @@ static void from_json(const Json& json, Record& record) {
     if constexpr (std::same_as<Record, SaveStruct>) {
         savedBy = VersionOf(json);
     }
-    Fields(record, [&](const char* name, auto& field, const char* since) {
-        if (const auto stored = json.find(name); stored != json.end()) {
+    Fields(record, [&]<class Field>(const char* name, Field& field, const char* since) {
+        if (const auto stored = json.find(name); stored != json.end() && IsOfKind<Field>(*stored)) {
             stored->get_to(field);
         } else if (Version::Parse(since) <= savedBy) {
             throw SaveError(std::string("the record lacks \"") + name + "\"");

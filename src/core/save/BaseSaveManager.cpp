@@ -45,20 +45,42 @@ void BaseSaveManager::OverrideFileWithRawData(const std::string& name,
     GetSettings(name).WriteRaw(text);
 }
 
-std::optional<SaveStruct> BaseSaveManager::LoadFile(const std::string& name) const {
+std::optional<BaseSaveManager::LoadedFile>
+BaseSaveManager::LoadFile(const std::string& name) const {
     if (!Exists(name)) {
         return std::nullopt;
     }
     try {
-        return ReadLogged(name);
+        return LoadedFile{ReadLogged(name)};
     } catch (const SaveDecipherError&) {
-        const bool hasCopy = Exists(TempName(name));
-        Log::Info("[BaseSaveManager] load save {} error, temp save exists: {}", name,
-                  hasCopy ? "True" : "False");
-        if (!hasCopy) {
+        if (!HasCopyLogged(name)) {
             throw;
         }
     }
+    return LoadedFile{ReadCopy(name), true};
+}
+
+std::optional<SaveStruct> BaseSaveManager::LoadCopyInstead(const std::string& name,
+                                                           std::string_view failure) const {
+    Log::Error("[BaseSaveManager] saveName: {}, {}", name, failure);
+    if (!HasCopyLogged(name)) {
+        return std::nullopt;
+    }
+    if (LoadRawString(TempName(name)) == LoadRawString(name)) {
+        Log::Info("[BaseSaveManager] temp save is the same");
+        return std::nullopt;
+    }
+    return ReadCopy(name);
+}
+
+bool BaseSaveManager::HasCopyLogged(const std::string& name) const {
+    const bool hasCopy = Exists(TempName(name));
+    Log::Info("[BaseSaveManager] load save {} error, temp save exists: {}", name,
+              hasCopy ? "True" : "False");
+    return hasCopy;
+}
+
+SaveStruct BaseSaveManager::ReadCopy(const std::string& name) const {
     Log::Info("[BaseSaveManager] try to load temp save");
     SaveStruct record = ReadLogged(TempName(name));
     Log::Info("[BaseSaveManager] load temp save ok, ret save name: {}", record.saveName);

@@ -29,8 +29,18 @@ public:
     void OverrideFileWithRawData(const std::string& name, std::string_view text) const;
 
 protected:
+    struct LoadedFile {
+        SaveStruct record;
+        /// Whether the record came from the temporary copy, because the save was damaged.
+        bool fromCopy = false;
+    };
+
     /// None when the file is missing, even if its temporary copy is there.
-    std::optional<SaveStruct> LoadFile(const std::string& name) const;
+    std::optional<LoadedFile> LoadFile(const std::string& name) const;
+    /// The temporary copy's record, for a save that was read but could not be played because of
+    /// `failure`, which is logged. None when there is no copy or it holds the same bytes.
+    std::optional<SaveStruct> LoadCopyInstead(const std::string& name,
+                                              std::string_view failure) const;
     /// Stamps the record's header. A failed write throws.
     bool SaveToFile(const std::string& name, SaveStruct& record) const;
     SaveStruct Decode(std::string_view text) const;
@@ -40,6 +50,8 @@ protected:
 
 private:
     SaveStruct ReadLogged(const std::string& name) const;
+    bool HasCopyLogged(const std::string& name) const;
+    SaveStruct ReadCopy(const std::string& name) const;
     const SaveCodec& Codec() const;
 
     std::string saveDirectory;

@@ -15,9 +15,23 @@ constexpr int FAILURES_PER_WARNING = 10;
 } // namespace
 
 bool SaveManager::Load(const std::string& name) {
-    std::optional<SaveStruct> record = LoadFile(name);
-    _save = record ? std::move(*record) : SaveStruct();
-    return record.has_value();
+    std::optional<LoadedFile> loaded = LoadFile(name);
+    _save = loaded ? std::move(loaded->record) : SaveStruct();
+    fromSave_ = loaded && !loaded->fromCopy;
+    return loaded.has_value();
+}
+
+bool SaveManager::LoadCopy(const std::string& name, std::string_view failure) {
+    if (!fromSave_) {
+        return false;
+    }
+    std::optional<SaveStruct> copy = LoadCopyInstead(name, failure);
+    if (!copy) {
+        return false;
+    }
+    _save = std::move(*copy);
+    fromSave_ = false;
+    return true;
 }
 
 void SaveManager::ContinueAutoSave() {

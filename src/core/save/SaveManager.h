@@ -16,6 +16,11 @@ public:
 
     /// False, and a new record, when there is no such save. Throws when it cannot be read.
     bool Load(const std::string& name) override;
+    /// For a record that Load read from the save but the game could not start on: takes the
+    /// record of the temporary copy instead, leaving both files as they are. False, with the
+    /// record kept, when it did not come from the save, or the copy is missing or the same. Throws
+    /// when the copy cannot be read.
+    bool LoadCopy(const std::string& name, std::string_view failure);
     bool Save(const std::string& name) override { return SaveToFile(name, _save); }
 
     void ContinueAutoSave();
@@ -38,6 +43,8 @@ private:
     void AutoSave();
 
     SaveStruct _save;
+    /// Whether the record is that of the save file itself.
+    bool fromSave_ = false;
     int failuresInARow_ = 0;
 };
 
