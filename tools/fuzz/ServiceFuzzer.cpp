@@ -1,8 +1,8 @@
 // Sends the input to the service as one player's requests. A line that starts with "/" sends the
 // fields gathered so far to that path, "name=value" sets a field, "@name=value" a file, and "+"
 // lets seven hours pass. Requests are signed, stamped with the clock and logged in, unless the
-// input says otherwise. Every input starts at the same moment, before a service that remembers
-// none of the requests of the inputs before it, so that a finding comes again from its input alone.
+// input says otherwise. Every input starts at the same moment, on a new account, and meets none of
+// the requests of the inputs before it.
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/Clock.h"
