@@ -1,7 +1,8 @@
 // Sends the input to the service as one player's requests. A line that starts with "/" sends the
 // fields gathered so far to that path, "name=value" sets a field, "@name=value" a file, and "+"
 // lets seven hours pass. Requests are signed, stamped with the clock and logged in, unless the
-// input says otherwise.
+// input says otherwise. Every input starts at the same moment, on a new account, and meets none of
+// the requests of the inputs before it.
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/Clock.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "server/Json.h"
 #include "server/Service.h"
+#include "server/SpentSignatures.h"
 #include "support/TempDir.h"
 
 using Server::Form;
@@ -17,18 +19,23 @@ using Server::Form;
 namespace {
 
 constexpr double EPOCH = 1'800'000'000;
-constexpr double WEEK = 7 * 24 * 3600;
+/// When an input's account is deleted: a day before the input began, so before every stamp that
+/// the service took from it. Taking a request there, the service forgets all of those, which lie
+/// far outside its window, and the next input, back at the start, forgets the deletion's.
+constexpr double CLEAN_UP_TIME = EPOCH - 24 * 3600;
+static_assert(EPOCH - CLEAN_UP_TIME > 2 * Server::SpentSignatures::MAX_WINDOW_SECONDS);
 constexpr double PAUSE_SECONDS = 7 * 3600;
 constexpr char KEY[] = "fuzzing!";
 
 class Player {
 public:
     explicit Player(Server::Service& service) : service_(service) {
-        const Server::Json login = Server::Json::parse(Send("/api/app/login"));
+        const Server::Json login = SendOwn("/api/app/login");
         form_.fields["uid"] = login.at("uid").dump();
         form_.fields["sid"] = login.at("sid");
     }
 
+    /// The service may refuse what a line of the input sends: only a failure inside it counts.
     void Obey(const std::string& line) {
         const std::size_t equals = line.find('=');
         if (line.starts_with('/')) {
@@ -40,6 +47,16 @@ public:
         } else if (equals != std::string::npos) {
             form_.fields[line.substr(0, equals)] = line.substr(equals + 1);
         }
+    }
+
+    /// Sends a request of the harness's own. It is well formed, fresh and a copy of none, so the
+    /// service has no cause to refuse it, and the reply holds what the harness reads from it.
+    Server::Json SendOwn(const std::string& path) {
+        const Server::Json reply = Server::Json::parse(Send(path));
+        if (reply.at("code") != 0) {
+            Fail("the service refused {}: {}", path, reply.at("msg").get<std::string>());
+        }
+        return reply;
     }
 
 private:
@@ -64,10 +81,7 @@ private:
 } // namespace
 
 static void Fuzz(std::string_view input) {
-    // Inputs take turns a week apart, at one hour of one weekday: each meets the same rules, and
-    // none of the requests of the one before, which lie far outside the service's window.
-    static int inputs = 0;
-    Clock::UseVirtual(EPOCH + WEEK * (++inputs % 2));
+    Clock::UseVirtual(EPOCH);
     static const TempDir dataDir;
     static Server::Service service({.dataDir = dataDir.Path(),
                                     .contentDir = Device::ProgramDir() + "/service",
@@ -79,8 +93,7 @@ static void Fuzz(std::string_view input) {
     for (const std::string& line : Strings::Split(input, '\n')) {
         player.Obey(line);
     }
-    // So that the next input meets a new account. A second later, or its login would be the first
-    // one's again.
-    Clock::Advance(1);
-    Player(service).Obey("/api/app/accountDelete");
+    // So that the next input meets a new account, and none of this one's requests.
+    Clock::UseVirtual(CLEAN_UP_TIME);
+    Player(service).SendOwn("/api/app/accountDelete");
 }
