@@ -44,9 +44,9 @@ void SignedRequests(benchmark::State& state, const char* path) {
         .Set("device_id", "bench");
     const Server::Json login = Ask(client, service.Keys().main, "/api/app/login", form);
     form.Set("uid", login["uid"].get<int>()).Set("sid", login["sid"].get<std::string>());
-    // A player sends few alike requests in a second, and the game stamps each of them a second on;
-    // thousands would be stamped far past the clock and refused. So each request carries its
-    // number, which the service does not read.
+    // The game stamps a request alike to one already sent a second further on. A player sends few
+    // such, but thousands a second would be stamped far past the clock and refused; so each
+    // request here carries its number, which the service does not read.
     std::int64_t number = 0;
     for (auto _ : state) {
         form.Set("request", ++number);
