@@ -27,6 +27,7 @@ void ReportFailure(const GameFamily& family, const std::string& path, const Http
 /// a signed request once, and only the stamp tells two alike requests apart, such as two quick
 /// purchases of one good; so one that would repeat a request already sent is stamped with the next
 /// second that has none, since the service takes stamps a little ahead. Throws as CreatePostData.
+/// Like Request, for the main thread only.
 std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form);
 
 /// A POST of these fields to the service, with its User-Agent and time-outs.
