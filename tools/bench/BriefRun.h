@@ -10,10 +10,22 @@
 /// fixes its own count makes a tenth of it, which is enough for its own checks.
 namespace BriefRun {
 
+inline bool IsOn() {
+    return std::getenv("DEEPWARD_BENCH_BRIEF") != nullptr;
+}
+
 /// `count`, or a tenth of it in a brief run, at least one.
 inline benchmark::IterationCount Iterations(benchmark::IterationCount count) {
-    const bool isBrief = std::getenv("DEEPWARD_BENCH_BRIEF") != nullptr;
-    return isBrief ? std::max<benchmark::IterationCount>(count / 10, 1) : count;
+    return IsOn() ? std::max<benchmark::IterationCount>(count / 10, 1) : count;
+}
+
+/// Through `Apply`, for a benchmark that sets no count but whose second iteration does other work
+/// than its first, such as a request alike to one the service has already taken: two iterations in
+/// a brief run.
+inline void Twice(benchmark::internal::Benchmark* benchmark) {
+    if (IsOn()) {
+        benchmark->Iterations(2);
+    }
 }
 
 } // namespace BriefRun

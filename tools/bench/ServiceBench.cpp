@@ -1,3 +1,4 @@
+#include "BriefRun.h"
 #include "platform/base/Device.h"
 #include "server/EmbeddedService.h"
 #include "server/Json.h"
@@ -69,7 +70,16 @@ void ServiceStartAndStop(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime();
-BENCHMARK_CAPTURE(SignedRequests, loginWrites, "/api/app/login")->UseRealTime();
-BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")->UseRealTime();
-BENCHMARK(ServiceStartAndStop)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Each of their iterations sends the service a new request, or starts it again on the folder
+// that the last one left.
+BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime()->Apply(BriefRun::Twice);
+BENCHMARK_CAPTURE(SignedRequests, loginWrites, "/api/app/login")
+    ->UseRealTime()
+    ->Apply(BriefRun::Twice);
+BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")
+    ->UseRealTime()
+    ->Apply(BriefRun::Twice);
+BENCHMARK(ServiceStartAndStop)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(BriefRun::Twice);
