@@ -15,22 +15,20 @@ namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
 
-/// The service takes a signed request once, and only the stamp tells two alike requests apart,
-/// such as two quick purchases of one good. So one that would repeat a request already sent is
-/// stamped with the next second that has none: the service takes stamps a little ahead.
-std::vector<HttpField> SignOnce(const GameFamily& family, const ServiceForm& form) {
+} // namespace
+
+std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form) {
     static std::set<std::pair<std::int64_t, std::string>> sent;
     const std::int64_t now = Utils::GetTimeStamp();
-    std::erase_if(sent, [now](const auto& request) { return request.first < now; });
+    // No stamp before this second can be chosen again; they lie at the front.
+    sent.erase(sent.begin(), sent.lower_bound({now, ""}));
     for (std::int64_t stamp = now;; ++stamp) {
-        std::vector<HttpField> parts = form.CreatePostData(family.AppId(), family.AppKey(), stamp);
+        std::vector<HttpField> parts = form.CreatePostData(appId, appKey, stamp);
         if (sent.emplace(stamp, parts.back().value).second) {
             return parts;
         }
     }
 }
-
-} // namespace
 
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
     Http::SetUserAgent(Device::AppIdentifier() + "_" + Device::AppVersion());
@@ -51,7 +49,8 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
         return;
     }
     const bool callerReports = static_cast<bool>(error_callback);
-    Http::Send(Post(path, SignOnce(family, form)), [=, &family](const HttpResponse& response) {
+    std::vector<HttpField> parts = SignOnce(family.AppId(), family.AppKey(), form);
+    Http::Send(Post(path, std::move(parts)), [=, &family](const HttpResponse& response) {
         if (response.IsFinished()) {
             GlobalData::Instance().SetServerTimeStamp(Utils::GMT2TimeStamp(response.date));
         }

@@ -1,4 +1,5 @@
 #include "BenchGame.h"
+#include "BriefRun.h"
 #include "FrameTimes.h"
 #include "battle/BattleManager.h"
 #include "battle/windows/UIBattle.h"
@@ -39,7 +40,7 @@ void DrawSixHeroBattle(benchmark::State& state) {
         state.SkipWithError("nobody fought");
     }
 }
-BENCHMARK(DrawSixHeroBattle)->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSixHeroBattle)->Iterations(BriefRun::Iterations(1500))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Deepward

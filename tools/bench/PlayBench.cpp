@@ -1,5 +1,6 @@
 // The drawn frames of real play. Run from the repository's root, where the scripts are.
 
+#include "BriefRun.h"
 #include "FrameTimes.h"
 #include "app/Application.h"
 #include "campaign/Bot.h"
@@ -43,8 +44,10 @@ void PlayTower(benchmark::State& state, const std::string& playthrough) {
     }
     times.Report(state);
 }
-BENCHMARK_CAPTURE(PlayTower, 24, "tower24_classic.play")->Iterations(TOWER_LINES_TIMED);
-BENCHMARK_CAPTURE(PlayTower, 50, "tower50_classic.play")->Iterations(TOWER_LINES_TIMED);
+BENCHMARK_CAPTURE(PlayTower, 24, "tower24_classic.play")
+    ->Iterations(BriefRun::Iterations(TOWER_LINES_TIMED));
+BENCHMARK_CAPTURE(PlayTower, 50, "tower50_classic.play")
+    ->Iterations(BriefRun::Iterations(TOWER_LINES_TIMED));
 
 /// Leaves the save of a finished campaign, and gives the time at which it ended.
 double PlayCampaign(const TempDir& dataDir) {
@@ -81,10 +84,11 @@ void PlayLateGame(benchmark::State& state, const char* commands) {
     }
     times.Report(state);
 }
-BENCHMARK_CAPTURE(PlayLateGame, city, "key Right; wait 6; key Left; wait 6")->Iterations(2);
+BENCHMARK_CAPTURE(PlayLateGame, city, "key Right; wait 6; key Left; wait 6")
+    ->Iterations(BriefRun::Iterations(2));
 BENCHMARK_CAPTURE(PlayLateGame, warehouse,
                   "press storeBtn; wait 1; drag 360 1000 360 600 2; wait 4; key Escape")
-    ->Iterations(2);
+    ->Iterations(BriefRun::Iterations(2));
 BENCHMARK_CAPTURE(PlayLateGame, trial,
                   "press rogueBtn; press startBtn; wait 8; drag 360 300 360 900 2; wait 4")
     ->Iterations(1);

@@ -1,7 +1,9 @@
+#include "BriefRun.h"
 #include "platform/base/Device.h"
 #include "server/EmbeddedService.h"
-#include "server/Form.h"
 #include "server/Json.h"
+#include "services/HttpHelper.h"
+#include "services/ServiceSettings.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -9,17 +11,19 @@
 
 namespace {
 
-using Fields = std::map<std::string, std::string>;
-
 Server::ServiceOptions OptionsFor(const TempDir& data) {
     return {data.Path(), Device::ProgramDir() + "/service", Device::ProgramDir() + "/package"};
 }
 
-/// Signs and sends one request; throws unless the service accepts it.
-Server::Json Ask(httplib::Client& client, const std::string& key, const char* path, Fields fields) {
-    fields.insert({{"_appid", "1007"}, {"_ts", "1800000000"}, {"device_id", "bench"}});
-    fields["hash"] = Server::Form{fields, {}}.Signature(key);
-    const httplib::Result result = client.Post(path, httplib::Params(fields.begin(), fields.end()));
+/// Stamps and signs one request of the main game as the game does, and sends it; throws unless
+/// the service accepts it.
+Server::Json Ask(httplib::Client& client, const std::string& key, const char* path,
+                 const ServiceForm& form) {
+    httplib::Params fields;
+    for (HttpField& field : HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, form)) {
+        fields.emplace(std::move(field.name), std::move(field.value));
+    }
+    const httplib::Result result = client.Post(path, fields);
     Server::Json reply = Server::Json::parse(result ? result->body : "{}");
     if (reply.value("code", -1) != 0) {
         throw std::runtime_error(std::string(path) + " failed: " + reply.dump());
@@ -35,10 +39,18 @@ void SignedRequests(benchmark::State& state, const char* path) {
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
 
-    Fields form = {{"platform", "QQ"}, {"platform_openid", std::string(32, 'b')}};
+    ServiceForm form;
+    form.Set("platform", "QQ")
+        .Set("platform_openid", std::string(32, 'b'))
+        .Set("device_id", "bench");
     const Server::Json login = Ask(client, service.Keys().main, "/api/app/login", form);
-    form.insert({{"uid", login["uid"].dump()}, {"sid", login["sid"]}});
+    form.Set("uid", login["uid"].get<int>()).Set("sid", login["sid"].get<std::string>());
+    // The game stamps a request alike to one already sent a second further on. A player sends few
+    // such, but thousands a second would be stamped far past the clock and refused; so each
+    // request here carries its number, which the service does not read.
+    std::int64_t number = 0;
     for (auto _ : state) {
+        form.Set("request", ++number);
         benchmark::DoNotOptimize(Ask(client, service.Keys().main, path, form));
     }
     state.SetItemsProcessed(state.iterations());
@@ -58,7 +70,16 @@ void ServiceStartAndStop(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime();
-BENCHMARK_CAPTURE(SignedRequests, loginWrites, "/api/app/login")->UseRealTime();
-BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")->UseRealTime();
-BENCHMARK(ServiceStartAndStop)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Each of their iterations sends the service a new request, or starts it again on the folder
+// that the last one left.
+BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime()->Apply(BriefRun::Twice);
+BENCHMARK_CAPTURE(SignedRequests, loginWrites, "/api/app/login")
+    ->UseRealTime()
+    ->Apply(BriefRun::Twice);
+BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")
+    ->UseRealTime()
+    ->Apply(BriefRun::Twice);
+BENCHMARK(ServiceStartAndStop)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(BriefRun::Twice);

@@ -1,3 +1,4 @@
+#include "BriefRun.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Device.h"
 #include "platform/package/Assets.h"
@@ -69,7 +70,7 @@ BENCHMARK(FirstPlayOfEffects)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(BriefRun::Iterations(5))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

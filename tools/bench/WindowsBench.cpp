@@ -1,3 +1,4 @@
+#include "BriefRun.h"
 #include "core/CommonSetting.h"
 #include "driver/Driver.h"
 #include "platform/base/Graveyard.h"
@@ -61,7 +62,10 @@ void BuildSlowestComponent(benchmark::State& state) {
         state.SetLabel(slowest.second);
     }
 }
-BENCHMARK(BuildSlowestComponent)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildSlowestComponent)
+    ->UseManualTime()
+    ->Iterations(BriefRun::Iterations(20))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Deepward

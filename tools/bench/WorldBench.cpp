@@ -1,4 +1,5 @@
 #include "BenchGame.h"
+#include "BriefRun.h"
 #include "FrameTimes.h"
 #include "world/ExploreManager.h"
 #include "world/MapManager.h"
@@ -38,7 +39,11 @@ void WalkLargestMap(benchmark::State& state) {
         state.SkipWithError("the party did not walk");
     }
 }
-BENCHMARK(WalkLargestMap)->Arg(2)->Arg(15)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkLargestMap)
+    ->Arg(2)
+    ->Arg(15)
+    ->Iterations(BriefRun::Iterations(1000))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Deepward
