@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/SaveData.h"
 #include "platform/ui/Label.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/LoginStore.h"
 #include "services/SDKAdapter.h"
@@ -83,6 +84,10 @@ void UISDKLogin::QQLoginCallback(const SocialUserInfo& data) {
     Log::Info("[QQLoginCallback] Code: {}", static_cast<int>(data.code));
     if (data.code == SocialUserInfo::SUCCESS) {
         LogIn({"QQ", data["openID"], data["unionID"], data["userName"], data["userIcon"]});
+    } else if (data.unwritable) {
+        // Logging out and in again cannot help here.
+        LoginText->SetText(LOGIN_FAILED);
+        UIManager::Instance()->Alert(DataFolder::UNWRITABLE);
     } else {
         LoginText->SetText(LOGIN_FAILED);
         UIManager::Instance()->Alert(LOGIN_ADVICE);
@@ -106,7 +111,7 @@ void UISDKLogin::AppleLoginCallback(const SocialUserInfo& data,
                                     const Callback<std::string>& callback) {
     Log::Info("[AppleLoginCallback] Code: {}", static_cast<int>(data.code));
     if (data.code != SocialUserInfo::SUCCESS) {
-        LoginText->SetText(LOGIN_FAILED);
+        LoginText->SetText(data.unwritable ? DataFolder::UNWRITABLE : LOGIN_FAILED);
     } else if (callback) {
         callback(data["authorizationCode"]);
     } else {
