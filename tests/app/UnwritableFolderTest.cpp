@@ -36,7 +36,8 @@ std::map<std::string, std::string> FilesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            files[entry.path().lexically_relative(folder)] = Digest::Sha256(Files::Read(entry.path()));
+            files[entry.path().lexically_relative(folder)] =
+                Digest::Sha256(Files::Read(entry.path()));
         }
     }
     return files;
