@@ -225,7 +225,7 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
             return {.body = std::to_string(UnixSeconds()), .contentType = "text/plain"};
         }
         if (path == RES_VERSION_PATH) {
-            // Unsigned, and kept from the database, so that the game starts on a full disk too.
+            // Unsigned, and apart from the database, so that the game starts on a full disk too.
             return Envelope(ReplyCode::Ok, "",
                             Endpoints::ResVersion(state_->content, state_->options,
                                                   state_->PublicOrigin(origin)));

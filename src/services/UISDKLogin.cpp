@@ -84,13 +84,10 @@ void UISDKLogin::QQLoginCallback(const SocialUserInfo& data) {
     Log::Info("[QQLoginCallback] Code: {}", static_cast<int>(data.code));
     if (data.code == SocialUserInfo::SUCCESS) {
         LogIn({"QQ", data["openID"], data["unionID"], data["userName"], data["userIcon"]});
-    } else if (data.unwritable) {
-        // Logging out and in again cannot help here.
-        LoginText->SetText(LOGIN_FAILED);
-        UIManager::Instance()->Alert(DataFolder::UNWRITABLE);
     } else {
         LoginText->SetText(LOGIN_FAILED);
-        UIManager::Instance()->Alert(LOGIN_ADVICE);
+        // Logging out and in again cannot help a disk that takes no writes.
+        UIManager::Instance()->Alert(data.unwritable ? DataFolder::UNWRITABLE : LOGIN_ADVICE);
     }
 }
 
