@@ -106,16 +106,16 @@ std::optional<std::string> GameInit::ReadVersionReply(const std::string& text) {
 
 void GameInit::HotPatch(const std::string& packageVersion) {
     Log::Info("[GameInit] Updated package Version : {}", packageVersion);
-    const auto onManifest = [this](const std::string& error) {
-        if (error.empty()) {
+    const auto onManifest = [this](const ResourcePackage::Failure& failure) {
+        if (failure.text.empty()) {
             Download();
         } else {
-            Log::Error("{}", error);
-            DownloadErrorAndRetry(error);
+            Log::Error("{}", failure.text);
+            DownloadErrorAndRetry(failure.text, failure.unwritable);
         }
     };
     Package().UpdateManifest(packageVersion, MANIFEST_TIMEOUT,
-                             Callback<std::string>(this, onManifest));
+                             Callback<ResourcePackage::Failure>(this, onManifest));
 }
 
 void GameInit::Download() {
@@ -157,7 +157,7 @@ void GameInit::OnDownloadOverFunction(bool succeeded) {
         EnterGame(true, true);
     } else {
         Log::Error("Download files error");
-        DownloadErrorAndRetry(downloadFileError);
+        DownloadErrorAndRetry(downloadFileError, downloader_->FailedForTheDisk());
     }
 }
 
@@ -178,8 +178,9 @@ void GameInit::EnterGame(bool recordVersion, bool clearUnusedBundles) {
     Runekeep::BundleManager::LoadScene(nextScene);
 }
 
-void GameInit::DownloadErrorAndRetry(const std::string& error) {
-    loadSliderDescText->SetText("资源更新失败，请检查网络后重试");
+void GameInit::DownloadErrorAndRetry(const std::string& error, bool unwritable) {
+    loadSliderDescText->SetText(unwritable ? "资源更新失败，请检查磁盘空间和文件夹权限后重试"
+                                           : "资源更新失败，请检查网络后重试");
     ShowButtons(true);
     if (const auto errorText = retryButton->Find<Label>("ErrorText")) {
         errorText->SetText(error);
@@ -202,7 +203,8 @@ void GameInit::ForceEnterGame() {
     Log::Info("[GameInit] ForceEnterGame, res version: {}", version);
     Package().UpdateManifest(
         version, MANIFEST_TIMEOUT,
-        Callback<std::string>(this, [this](const std::string&) { EnterGame(false, false); }));
+        Callback<ResourcePackage::Failure>(
+            this, [this](const ResourcePackage::Failure&) { EnterGame(false, false); }));
 }
 
 void GameInit::ShowStep(const std::string& description) {

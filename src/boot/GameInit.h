@@ -44,7 +44,8 @@ private:
     void OnDownloadOverFunction(bool succeeded);
     void ForceEnterGame();
     void EnterGame(bool recordVersion, bool clearUnusedBundles);
-    void DownloadErrorAndRetry(const std::string& error);
+    /// `unwritable` when the disk would not take the files, rather than the network bring them.
+    void DownloadErrorAndRetry(const std::string& error, bool unwritable = false);
     void ShowStep(const std::string& description);
     void ShowButtons(bool show);
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "server/Json.h"
 
 namespace Server {
@@ -36,7 +37,12 @@ AppKeys AppKeys::LoadOrCreate(const std::string& dataDir) {
         // Harmless: nothing stored depends on the keys, so a damaged file is as good as none.
     }
     const AppKeys keys{Digest::RandomHex(KEY_LENGTH / 2), Digest::RandomHex(KEY_LENGTH / 2)};
-    Files::Write(path, Json{{"tower", keys.tower}, {"main", keys.main}}.dump());
+    try {
+        Files::Write(path, Json{{"tower", keys.tower}, {"main", keys.main}}.dump());
+    } catch (const Files::Error& error) {
+        // The same harm: the next start makes another pair.
+        Log::Warning("[Service] the keys serve this run only: {}", error.what());
+    }
     return keys;
 }
 

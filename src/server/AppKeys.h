@@ -14,6 +14,7 @@ struct AppKeys {
     static AppKeys Load(const std::string& dataDir, const std::string& contentDir);
 
     /// The keys kept in `dataDir`; a new random pair, readable only by its owner, when it has none.
+    /// A pair that cannot be stored serves this run alone.
     static AppKeys LoadOrCreate(const std::string& dataDir);
 };
 

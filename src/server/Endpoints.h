@@ -6,7 +6,8 @@
 namespace Server::Endpoints {
 
 // endpoints/Startup.cpp
-Json ResVersion(const Call& call);
+/// Needs no database, and so no call. `origin` is the service's address as the client reaches it.
+Json ResVersion(const Content& content, const ServiceOptions& options, const std::string& origin);
 Json Init(const Call& call);
 
 // endpoints/Accounts.cpp

@@ -3,10 +3,13 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/net/Http.h"
 #include "server/Endpoints.h"
 #include "server/SpentSignatures.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <openssl/crypto.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <mutex>
@@ -17,6 +20,7 @@ namespace {
 constexpr std::size_t FORM_BYTES = 64 * 1024;
 constexpr std::size_t UPLOAD_BYTES = 9 * 1024 * 1024;
 constexpr std::string_view TIME_PATH = "/timestamp.php";
+constexpr std::string_view RES_VERSION_PATH = "/api/resVersion";
 
 struct Route {
     Json (*endpoint)(const Call&);
@@ -27,7 +31,6 @@ struct Route {
 };
 
 const std::map<std::string_view, Route> ROUTES = {
-    {"/api/resVersion", {.endpoint = Endpoints::ResVersion, .isSigned = false}},
     {"/api/app/init", {.endpoint = Endpoints::Init, .isRepeatable = true}},
     {"/api/app/login", {Endpoints::Login}},
     {"/api/app/accountDelete", {Endpoints::DeleteAccount}},
@@ -64,10 +67,33 @@ std::string DatabasePath(const std::string& dataDir) {
 }
 
 std::string CreateDatabaseFolder(const std::string& dataDir) {
+    namespace fs = std::filesystem;
     const std::string folder = Service::StateDir(dataDir);
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    Files::MakeFolder(folder);
+    // Only what others may do is taken away: a folder closed to writing stays closed.
+    constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
+    if ((fs::status(folder).permissions() & OTHERS) != fs::perms::none) {
+        fs::permissions(folder, OTHERS, fs::perm_options::remove);
+    }
     return DatabasePath(dataDir);
+}
+
+/// Whether the service failed because the disk would not take a write to its data folder.
+bool IsUnwritable(const std::exception& error) {
+    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error)) {
+        constexpr int PRIMARY_CODE = 0xff;
+        switch (sqlite->getErrorCode() & PRIMARY_CODE) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+        }
+    }
+    return Files::IsUnwritable(error);
 }
 
 App ReadApp(const Form& form) {
@@ -111,8 +137,26 @@ struct Service::State {
     State(ServiceOptions serviceOptions, AppKeys appKeys)
         : options(std::move(serviceOptions)), keys(std::move(appKeys)),
           content(Content::Load(options.contentDir, StateDir(options.dataDir))),
-          db(CreateDatabaseFolder(options.dataDir)), spent(content.config.stampWindowSeconds),
-          random(options.seed ? *options.seed : std::random_device()()) {}
+          spent(content.config.stampWindowSeconds),
+          random(options.seed ? *options.seed : std::random_device()()) {
+        try {
+            Db();
+        } catch (const std::exception& error) {
+            if (!options.startsOnUnwritableFolder || !IsUnwritable(error)) {
+                throw;
+            }
+            Log::Error("[Service] no database until the folder can be written: {}", error.what());
+        }
+    }
+
+    /// Opened on first need, so that a folder which could not be written at the start is tried
+    /// again with each request.
+    Database& Db() {
+        if (!db) {
+            db.emplace(CreateDatabaseFolder(options.dataDir));
+        }
+        return *db;
+    }
 
     Reply Run(const Route& route, const Form& form, const std::string& origin) {
         if (route.isSigned) {
@@ -125,13 +169,12 @@ struct Service::State {
         if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
         }
-        Transaction transaction(db);
-        const std::string& publicUrl = content.config.publicUrl;
+        Transaction transaction(Db());
         const Call call{.form = form,
                         .app = route.isSigned ? ReadApp(form) : App::Tower24,
                         .now = now,
-                        .origin = publicUrl.empty() ? origin : publicUrl,
-                        .db = db,
+                        .origin = PublicOrigin(origin),
+                        .db = Db(),
                         .content = content,
                         .options = options,
                         .random = random};
@@ -143,11 +186,15 @@ struct Service::State {
         return reply;
     }
 
+    std::string PublicOrigin(const std::string& origin) const {
+        return content.config.publicUrl.empty() ? origin : content.config.publicUrl;
+    }
+
     const ServiceOptions options;
     const AppKeys keys;
     const Content content;
     std::mutex mutex;
-    Database db;
+    std::optional<Database> db;
     SpentSignatures spent;
     std::mt19937 random;
 };
@@ -177,6 +224,12 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
             CheckSignature(form, state_->keys);
             return {.body = std::to_string(UnixSeconds()), .contentType = "text/plain"};
         }
+        if (path == RES_VERSION_PATH) {
+            // Unsigned, and apart from the database, so that the game starts on a full disk too.
+            return Envelope(ReplyCode::Ok, "",
+                            Endpoints::ResVersion(state_->content, state_->options,
+                                                  state_->PublicOrigin(origin)));
+        }
         const auto route = ROUTES.find(path);
         if (route == ROUTES.end()) {
             return {.status = 404, .body = "{}"};
@@ -186,7 +239,7 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
         return Envelope(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
         Log::Error("[Service] {} failed: {}", path, error.what());
-        return {.status = 500, .body = "{}"};
+        return {.status = IsUnwritable(error) ? Http::INSUFFICIENT_STORAGE : 500, .body = "{}"};
     }
 }
 

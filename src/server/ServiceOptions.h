@@ -13,6 +13,9 @@ struct ServiceOptions {
     std::string packageDir;                 ///< The resource package to offer, "build/package".
     std::optional<std::uint32_t> seed = {}; ///< Fixes the drawn gem amounts, but no secret.
     bool playerIsOperator = false;          ///< There is nobody to ask for a download code.
+    /// A data folder that cannot be written does not keep it from starting: what needs the
+    /// database is then answered with 507 until the folder takes writes again.
+    bool startsOnUnwritableFolder = false;
 };
 
 } // namespace Server

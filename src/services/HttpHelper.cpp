@@ -3,6 +3,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
 #include "services/TimeStamps.h"
@@ -70,7 +71,8 @@ void ReportFailure(const GameFamily& family, const std::string& path,
     Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
                hasStatus ? "code: " : "", response.FailureText());
     family.ShowRequestFailure(
-        fmt::format("服务器异常, {}{}", hasStatus ? "Code: " : "", response.FailureText()));
+        DataFolder::TextFor(response, fmt::format("服务器异常, {}{}", hasStatus ? "Code: " : "",
+                                                  response.FailureText())));
 }
 
 void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback) {

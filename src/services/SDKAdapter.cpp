@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/kits/AgeCheckKit.h"
 #include "platform/kits/StoreLoginKit.h"
+#include "services/DataFolder.h"
 #include "services/ServiceSettings.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* NO_PLAY_TIME =
 std::string MessageOf(const StoreLoginKit::Error& error) {
     if (error.code == StoreLoginKit::UNEXPECTED) {
         Log::Error("[SDKAdapter] ERROR, Login Error:{0}", error.message);
-        return "登录异常";
+        return error.unwritable ? DataFolder::UNWRITABLE : "登录异常";
     }
     Log::Info("[SDKAdapter] ERROR, encounter exception:{0} message:{1}", error.code, error.message);
     if (error.code == StoreLoginKit::CANCELLED) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/HttpHelper.h"
 #include "services/InitConfigs.h"
@@ -45,7 +46,7 @@ void SelfSDK::Login(const PlatformLogin& login, const Callback<std::string>& cal
     const auto onReply = [=](const std::string& text) { callback(AcceptLogin(login, text)); };
     const auto onError = [callback](const HttpResponse& response) {
         HttpHelper::ReportFailure(GameFamily::Towers(), LOGIN_PATH, response);
-        callback(LOGIN_UNANSWERED);
+        callback(DataFolder::TextFor(response, LOGIN_UNANSWERED));
     };
     HttpHelper::Request(GameFamily::Towers(), LOGIN_PATH, MethodType::POST, form, {this, onReply},
                         {this, onError});
@@ -77,7 +78,7 @@ std::string SelfSDK::AcceptLogin(const PlatformLogin& login, const std::string& 
         return "";
     } catch (const std::exception& error) {
         Log::Error("[Login] {}", error.what());
-        return "登录失败，请过会重试";
+        return DataFolder::TextFor(error, "登录失败，请过会重试");
     }
 }
 

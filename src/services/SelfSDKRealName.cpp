@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/storage/Preferences.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/HttpHelper.h"
 #include "services/LoginStore.h"
@@ -39,7 +40,7 @@ void SelfSDK::IdCardVerify(const std::string& name, const std::string& idCard, b
             AcceptIdCard(text, successCallback, forbidden);
         } catch (const std::exception& error) {
             Log::Error("[idCard] {}", error.what());
-            GameFamily::Towers().ShowTips("实名验证失败，请过会重试");
+            GameFamily::Towers().ShowTips(DataFolder::TextFor(error, "实名验证失败，请过会重试"));
         }
     };
     HttpHelper::Request(GameFamily::Towers(), "/api/idcard/verify", MethodType::POST, form,

@@ -75,7 +75,7 @@ void SocialLoginManager::SignInWithApple(const Callback<SocialUserInfo>& callbac
         if (result.state != State::Success) {
             Log::Warning("[SocialLoginManager] Sign in with Apple failed: {}",
                          ValueOf(result.values, "msg"));
-            callback({SocialUserInfo::FAILURE});
+            callback({.code = SocialUserInfo::FAILURE, .unwritable = result.unwritable});
             return;
         }
         // The user id is this stand-in's only credential, so only the name is logged.
@@ -110,8 +110,9 @@ void SocialLoginManager::LogOutcome(std::string_view success,
 
 SocialUserInfo SocialLoginManager::UserInfoOf(const SocialLoginKit::Result& result) {
     if (result.state != State::Success) {
-        return {result.state == State::Cancel ? SocialUserInfo::CANCELLED
-                                              : SocialUserInfo::FAILURE};
+        return {.code = result.state == State::Cancel ? SocialUserInfo::CANCELLED
+                                                      : SocialUserInfo::FAILURE,
+                .unwritable = result.unwritable};
     }
     const bool isQQ = result.platform == SocialPlatform::QQ;
     return {SocialUserInfo::SUCCESS, isQQ ? QQRecord(result) : SocialLoginKit::Values()};

@@ -9,6 +9,8 @@ struct SocialUserInfo {
 
     Code code = FAILURE;
     SocialLoginKit::Values values;
+    /// A failure because the data folder cannot be written.
+    bool unwritable = false;
 
     /// Empty when the key is missing.
     std::string operator[](const std::string& key) const;

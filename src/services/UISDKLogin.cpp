@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/SaveData.h"
 #include "platform/ui/Label.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/LoginStore.h"
 #include "services/SDKAdapter.h"
@@ -85,7 +86,8 @@ void UISDKLogin::QQLoginCallback(const SocialUserInfo& data) {
         LogIn({"QQ", data["openID"], data["unionID"], data["userName"], data["userIcon"]});
     } else {
         LoginText->SetText(LOGIN_FAILED);
-        UIManager::Instance()->Alert(LOGIN_ADVICE);
+        // Logging out and in again cannot help a disk that takes no writes.
+        UIManager::Instance()->Alert(data.unwritable ? DataFolder::UNWRITABLE : LOGIN_ADVICE);
     }
 }
 
@@ -106,7 +108,7 @@ void UISDKLogin::AppleLoginCallback(const SocialUserInfo& data,
                                     const Callback<std::string>& callback) {
     Log::Info("[AppleLoginCallback] Code: {}", static_cast<int>(data.code));
     if (data.code != SocialUserInfo::SUCCESS) {
-        LoginText->SetText(LOGIN_FAILED);
+        LoginText->SetText(data.unwritable ? DataFolder::UNWRITABLE : LOGIN_FAILED);
     } else if (callback) {
         callback(data["authorizationCode"]);
     } else {

@@ -9,6 +9,8 @@
 #include "server/EmbeddedService.h"
 #include "services/BundleManager.h"
 #include "services/ServiceSettings.h"
+#include "support/ClosedFolder.h"
+#include "support/FullDisk.h"
 #include "support/game/GameTest.h"
 
 #include <atomic>
@@ -103,6 +105,30 @@ TEST_F(UpdateTest, NewerVersionDownloadsWithProgressAndStaysWhenTheServerIsGone)
     RestartWith(DEAD_SERVER);
     ErrorsOf(fmt::format("until {}", FAILURE));
     Play("press enterGameButton");
+    ExpectNewVersion();
+}
+
+TEST_F(UpdateTest, ADiskThatCannotTakeTheFilesIsNamedInPlaceOfTheNetwork) {
+    const std::string url = StartService();
+    for (const bool fillsTheDisk : {true, false}) {
+        SCOPED_TRACE(fillsTheDisk ? "a full disk" : "a folder closed to writing");
+        {
+            std::optional<FullDisk> full;
+            std::optional<ClosedFolder> closed;
+            if (fillsTheDisk) {
+                full.emplace();
+            } else {
+                closed.emplace(dataDir.Path());
+            }
+            RestartWith(url);
+            EXPECT_THAT(ErrorsOf("until 资源更新失败，请检查磁盘空间和文件夹权限后重试"),
+                        Not(IsEmpty()));
+            EXPECT_FALSE(Sees(FAILURE));
+            Close();
+        }
+        EXPECT_FALSE(Preferences::Has("lastVersion"));
+    }
+    RestartWith(url);
     ExpectNewVersion();
 }
 

@@ -6,6 +6,8 @@
 #include "server/Form.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
+#include "support/ClosedFolder.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -278,6 +280,40 @@ TEST_F(Protocol, TheEmbeddedServiceMakesItsOwnKeysOnceAndReplacesDamagedOnes) {
     Override("app-keys.json", "{");
     Restart();
     EXPECT_TRUE(Accepted(Ask(Guest(), "app/init")));
+}
+
+TEST_F(Protocol, AFolderThatTakesNoWritesIsNamedAndChangesNothing) {
+    const Player ann = RichPlayer("ann");
+    const std::string before = Dump();
+    // What needs no writing is still answered, so that the game can start.
+    const auto meet = [&](const char* obstacle, bool hasDatabase) {
+        SCOPED_TRACE(obstacle);
+        EXPECT_EQ(Ask(ann, "app/init")["code"], hasDatabase ? 0 : 507);
+        EXPECT_EQ(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})["code"], 507);
+        EXPECT_EQ(Ask({{"device_id", "new"}}, "app/login", Identity("bob"), TOWER)["code"], 507);
+        EXPECT_TRUE(Send("/api/resVersion", {{"resVersion", ""}})["versions"].is_object());
+        const Fields form = Sign({}, TOWER);
+        EXPECT_EQ(httplib::Client(url_)
+                      .Post("/timestamp.php", httplib::Params(form.begin(), form.end()))
+                      ->status,
+                  200);
+    };
+    {
+        const FullDisk full;
+        meet("a full disk under a running service", true);
+        Restart();
+        meet("a full disk at the start", false);
+    }
+    EXPECT_TRUE(Accepted(Ask(ann, "app/init")));
+    {
+        const ClosedFolder closed(data_.Path());
+        Restart();
+        meet("a folder closed to writing at the start", false);
+        // A shared server tells its operator at once.
+        EXPECT_THROW(Server::Service(Options(), keys_), std::runtime_error);
+    }
+    EXPECT_EQ(Gems(ann), 500);
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(Protocol, AServerRefusesToStartOnATakenPortOrWithFaultyContent) {

@@ -8,6 +8,7 @@
 #include "services/SelfSDK.h"
 #include "services/SocialLoginManager.h"
 #include "services/UISDKLogin.h"
+#include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 
 #include <nlohmann/json.hpp>
@@ -133,6 +134,27 @@ TEST_F(LoginTest, ALoginThatCannotBeStoredIsUndone) {
     Play("press QQLoginButton\nuntil 你已经使用[阿岚]登录");
     RestartToMenu();
     EXPECT_TRUE(Sees("你已经使用[阿岚]登录"));
+}
+
+TEST_F(LoginTest, ALoginThatTheDiskCannotTakeNamesTheDisk) {
+    const auto logIn = [&](const char* obstacle) {
+        SCOPED_TRACE(obstacle);
+        ErrorsOf("press QQLoginButton\nuntil 取一个昵称\ntype 阿岚\npress confirmButton\n"
+                 "until 无法保存数据，请检查磁盘空间和文件夹权限");
+    };
+    {
+        const FullDisk full;
+        logIn("a full disk");
+    }
+    Play("press okButton");
+    {
+        const ClosedFolder closed(Device::DataDir());
+        logIn("a folder closed to writing");
+    }
+    Play("press okButton");
+    EXPECT_EQ(Data().uid, 0);
+    EXPECT_FALSE(Shows("AccountPanelButton"));
+    LogIn();
 }
 
 TEST_P(LoginFileTest, AMistypedValueCostsNoMoreThanItself) {

@@ -92,6 +92,35 @@ TEST_F(ProtocolTest, FailedStatusStillSetsTheClockAndEachFamilyReportsItsOwnWay)
     EXPECT_EQ(seen, "服务器异常, Code: 500, closed");
 }
 
+TEST_F(ProtocolTest, OnlyTheEmbeddedServiceSpeaksForThePlayersDisk) {
+    struct Case {
+        const char* name;
+        bool isShared;
+        int status; // none: nobody listens
+        const char* told;
+    };
+    const Case cases[] = {
+        {"its own service cannot store", false, 507, "无法保存数据，请检查磁盘空间和文件夹权限"},
+        {"a shared service cannot store", true, 507, "服务器异常, Code: 507"},
+        {"its own service fails", false, 500, "服务器异常, Code: 500"},
+        {"no service listens", false, 0, "服务器异常, Error"},
+    };
+    std::string seen;
+    MainGameHooks::Instance().showTip = {Unowned, [&](const std::string& text) { seen = text; }};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ServiceSettings::Instance().isShared = each.isShared;
+        if (each.status == 0) {
+            ServiceSettings::Instance().url = "http://127.0.0.1:1";
+        } else {
+            AnswerWith(each.status, "{}");
+        }
+        ServiceClient(GameFamily::MainGame()).StoreBuy(1, {Unowned, [] { ADD_FAILURE(); }});
+        ErrorsOf("wait 0.1");
+        EXPECT_EQ(seen, each.told);
+    }
+}
+
 TEST_F(ProtocolTest, BossReportThatGetsNoAnswerCallsBackFalse) {
     std::vector<bool> answers;
     for (const int status : {500, 200}) {

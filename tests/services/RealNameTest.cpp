@@ -57,7 +57,8 @@ TEST_F(RealNameTest, ACardThatCannotBeStoredIsNotTakenAsVerified) {
     Play(fmt::format("press nameInput\ntype 林岚\npress idCardInput\ntype {}", ADULT_ID));
     {
         const FullDisk full;
-        EXPECT_THAT(ErrorsOf("press commitButton\nuntil 实名验证失败"), testing::SizeIs(1));
+        EXPECT_THAT(ErrorsOf("press commitButton\nuntil 无法保存数据，请检查磁盘空间"),
+                    testing::SizeIs(1));
     }
     EXPECT_FALSE(Data().idCardVerified);
     EXPECT_EQ(Data().idCard, "");

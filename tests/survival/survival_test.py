@@ -140,10 +140,14 @@ def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
         before = (folder / game.save).read_bytes()
         with obstacle(run, folder):
             if from_the_start:
-                run.resume(game)
+                # Its own service cannot write either, and the boot must not take that for the
+                # network.
+                run.play("wait 2")
+                assert not run.shows("enterGameButton"), "the boot failed"
+                run.play(*game.resume, "wait 5")
+                assert run.shows(game.landmark), "the save did not load"
             run.play(*game.step)
-            if not from_the_start:
-                run.play("until 存档失败")
+            run.play("until 存档失败")
             run.play(*game.step)
             run.quit()
     assert (folder / game.save).read_bytes() == before, "the old save did not survive"

@@ -20,8 +20,27 @@
 namespace Files {
 namespace {
 
-[[noreturn]] void ThrowLastError(std::string_view verb, const std::string& path) {
-    throw Error(fmt::format("cannot {} {}: {}", verb, path, std::strerror(errno)));
+/// Whether a write failed with `cause` (an errno value) because the disk would not take it.
+bool RefusesWrites(int cause) {
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG || cause == EROFS ||
+           cause == EACCES || cause == EPERM;
+}
+
+/// An error of a change to the disk, marked when the disk refused it.
+[[noreturn]] void ThrowChangeError(const std::string& message, int cause) {
+    if (RefusesWrites(cause)) {
+        throw UnwritableError(message);
+    }
+    throw Error(message);
+}
+
+[[noreturn]] void ThrowLastReadError(const std::string& path) {
+    throw Error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+}
+
+[[noreturn]] void ThrowLastWriteError(const std::string& path) {
+    const int cause = errno;
+    ThrowChangeError(fmt::format("cannot write {}: {}", path, std::strerror(cause)), cause);
 }
 
 class Descriptor {
@@ -114,9 +133,9 @@ public:
             return;
         }
         if (const auto failed = failures_.find(KeyOf(path)); failed != failures_.end()) {
-            const Error error(failed->second.message);
+            const Failure failure = failed->second;
             failures_.erase(failed);
-            throw error;
+            ThrowChangeError(failure.message, failure.cause);
         }
     }
 
@@ -148,6 +167,7 @@ private:
     };
     struct Failure {
         std::string message;
+        int cause = 0; // an errno value
         bool logged = false;
     };
 
@@ -161,7 +181,8 @@ private:
         unlink(next.partial.c_str());
         const std::lock_guard lock(mutex_);
         failures_[next.key] = {
-            .message = fmt::format("cannot write {}: {}", next.path, std::strerror(cause))};
+            .message = fmt::format("cannot write {}: {}", next.path, std::strerror(cause)),
+            .cause = cause};
     }
 
     std::mutex mutex_;
@@ -177,6 +198,10 @@ Renamer& Renames() {
 
 } // namespace
 
+bool IsUnwritable(const std::exception& error) {
+    return dynamic_cast<const Unwritable*>(&error) != nullptr;
+}
+
 bool Exists(const std::string& path) {
     Renames().WaitFor(path, Reach::File);
     return access(path.c_str(), F_OK) == 0;
@@ -186,7 +211,7 @@ std::string Read(const std::string& path) {
     Renames().Claim(path);
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
-        ThrowLastError("read", path);
+        ThrowLastReadError(path);
     }
     std::string bytes;
     std::array<char, 1 << 16> block;
@@ -194,7 +219,7 @@ std::string Read(const std::string& path) {
         if (count > 0) {
             bytes.append(block.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
-            ThrowLastError("read", path);
+            ThrowLastReadError(path);
         }
     }
     return bytes;
@@ -207,7 +232,7 @@ void Write(const std::string& path, std::string_view bytes) {
     // The rename would fail later; say so now, as for any other reason not to write.
     if (struct stat status{}; stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         errno = EISDIR;
-        ThrowLastError("write", path);
+        ThrowLastWriteError(path);
     }
     const std::string partial = PartialOf(path);
     {
@@ -221,7 +246,7 @@ void Write(const std::string& path, std::string_view bytes) {
             const int cause = errno;
             unlink(partial.c_str());
             errno = cause;
-            ThrowLastError("write", path);
+            ThrowLastWriteError(path);
         }
     }
     Renames().Add(partial, path);
@@ -237,7 +262,7 @@ void Remove(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) {
-        throw Error(fmt::format("cannot remove {}: {}", path, error.message()));
+        ThrowChangeError(fmt::format("cannot remove {}: {}", path, error.message()), error.value());
     }
 }
 
@@ -249,7 +274,8 @@ void MakeFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
-        throw Error(fmt::format("cannot make the folder {}: {}", path, error.message()));
+        ThrowChangeError(fmt::format("cannot make the folder {}: {}", path, error.message()),
+                         error.value());
     }
 }
 
@@ -268,7 +294,7 @@ DateTime ModifiedTime(const std::string& path) {
     Renames().Claim(path);
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        ThrowLastError("read", path);
+        ThrowLastReadError(path);
     }
     return {status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000};
 }

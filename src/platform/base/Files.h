@@ -19,6 +19,21 @@ struct Error : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// The mark of a failure whose cause is the disk, which would not take a write: it is full, or
+/// the folder is closed to writing. Any exception may bear it, so that whoever tells the player
+/// can name the disk, whichever layers the failure came through.
+struct Unwritable {
+    virtual ~Unwritable() = default;
+};
+
+/// Whether the failure bears that mark.
+bool IsUnwritable(const std::exception& error);
+
+/// A write, a new folder, a removal or a rename that the disk refused.
+struct UnwritableError : Error, Unwritable {
+    using Error::Error;
+};
+
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
 /// Replaces the file atomically, making its folder first. Only the user may read it. Throws at

@@ -1,6 +1,7 @@
 #include "platform/kits/LocalAccount.h"
 
 #include "platform/base/Digest.h"
+#include "platform/base/Files.h"
 #include "platform/base/Timers.h"
 #include "platform/kits/KitPrompt.h"
 #include "platform/storage/SaveFile.h"
@@ -58,7 +59,7 @@ LocalAccount::Outcome LocalAccount::Complete(const std::optional<std::string>& n
         file.Write(stored);
         return {State::Success, profile};
     } catch (const std::runtime_error& error) {
-        return {State::Fail, {}, error.what()};
+        return {State::Fail, {}, error.what(), Files::IsUnwritable(error)};
     }
 }
 

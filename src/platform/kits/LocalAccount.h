@@ -23,6 +23,8 @@ public:
         State state = State::Fail;
         Profile profile;
         std::string error;
+        /// The failure was the disk's, which would not take the account's file.
+        bool unwritable = false;
     };
 
     /// Each platform has an account of its own.

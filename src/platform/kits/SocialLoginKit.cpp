@@ -9,7 +9,10 @@ constexpr int TOKEN_BYTES = 16;
 
 SocialLoginKit::Result ResultOf(SocialPlatform platform, const LocalAccount::Outcome& outcome) {
     if (outcome.state != LocalAccount::State::Success) {
-        return {outcome.state, platform, {{"msg", outcome.error}}};
+        return {.state = outcome.state,
+                .platform = platform,
+                .values = {{"msg", outcome.error}},
+                .unwritable = outcome.unwritable};
     }
     return {outcome.state,
             platform,

@@ -19,6 +19,8 @@ public:
         Values values;
         /// "userID", "unionID", "token" and "code".
         Values authorisation;
+        /// A failure for want of a disk that takes writes.
+        bool unwritable = false;
     };
 
     static std::string NameOf(SocialPlatform platform);

@@ -19,7 +19,7 @@ void StoreLoginKit::Login(const Callback<LocalAccount::Profile>& onProfile,
                          } else if (outcome.state == LocalAccount::State::Cancel) {
                              onError({CANCELLED, "cancelled"});
                          } else {
-                             onError({UNEXPECTED, outcome.error});
+                             onError({UNEXPECTED, outcome.error, outcome.unwritable});
                          }
                      }});
 }

@@ -14,6 +14,8 @@ public:
     struct Error {
         int code = UNEXPECTED;
         std::string message;
+        /// The disk would not take the account's file.
+        bool unwritable = false;
     };
 
     void Start(const std::string& clientId, const std::string& clientKey,

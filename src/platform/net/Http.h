@@ -52,6 +52,9 @@ struct HttpResponse {
 /// clock that is always the next frame, and in the order of sending.
 namespace Http {
 
+/// The status by which a service says that it cannot store what a request needs.
+constexpr int INSUFFICIENT_STORAGE = 507;
+
 using Handler = std::function<void(const HttpResponse&)>;
 
 void Send(HttpRequest request, Handler onDone);

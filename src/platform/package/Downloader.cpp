@@ -1,5 +1,6 @@
 #include "platform/package/Downloader.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/net/Http.h"
 
@@ -47,6 +48,8 @@ public:
     int TotalCount() const { return progress_.totalCount; }
 
     State state = State::Ready;
+    /// The last failure was the disk's.
+    bool unwritable = false;
 
 private:
     struct Transfer {
@@ -102,6 +105,7 @@ private:
     }
 
     std::string Store(const PackageFile& file, const HttpResponse& response) {
+        unwritable = false;
         if (!response.IsSuccess()) {
             return response.FailureText();
         }
@@ -109,6 +113,7 @@ private:
             package_.Store(file, response.body);
             return "";
         } catch (const std::runtime_error& error) {
+            unwritable = Files::IsUnwritable(error);
             return error.what();
         }
     }
@@ -123,6 +128,7 @@ private:
         try {
             package_.Activate();
         } catch (const std::runtime_error& error) {
+            unwritable = Files::IsUnwritable(error);
             Fail(Manifest::FILE_NAME, error.what());
             return;
         }
@@ -168,4 +174,8 @@ bool Downloader::IsDone() const {
 
 bool Downloader::Succeeded() const {
     return job_->state == Job::State::Succeeded;
+}
+
+bool Downloader::FailedForTheDisk() const {
+    return job_->state == Job::State::Failed && job_->unwritable;
 }

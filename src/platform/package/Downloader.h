@@ -45,6 +45,9 @@ public:
 
     bool IsDone() const;
     bool Succeeded() const;
+    /// Whether it failed because the disk would not take a file: it is full, or the folder is
+    /// closed to writing.
+    bool FailedForTheDisk() const;
 
 private:
     class Job;

@@ -67,7 +67,7 @@ void ResourcePackage::UpdateManifest(const std::string& version, double timeout,
     update_.reset();
     if (version == active_.version) {
         wanted_ = active_;
-        done("");
+        done({});
     } else if (version == builtIn_.version) {
         done(Want(version, builtIn_.text));
     } else {
@@ -81,26 +81,27 @@ void ResourcePackage::FetchManifest(const std::string& version, double timeout, 
                [this, version, update = std::weak_ptr(update_)](const HttpResponse& response) {
                    if (const auto finish = update.lock()) {
                        update_.reset();
-                       (*finish)(response.IsSuccess()
-                                     ? Want(version, response.body)
-                                     : "cannot fetch the manifest: " + response.FailureText());
+                       (*finish)(response.IsSuccess() ? Want(version, response.body)
+                                                      : Failure{"cannot fetch the manifest: " +
+                                                                response.FailureText()});
                    }
                });
 }
 
-std::string ResourcePackage::Want(const std::string& version, const std::string& manifestText) {
+ResourcePackage::Failure ResourcePackage::Want(const std::string& version,
+                                               const std::string& manifestText) {
     try {
         const Manifest offered = Manifest::Parse(manifestText);
         if (offered.version != version) {
-            return fmt::format("the host offers version {}, not {}", offered.version, version);
+            return {fmt::format("the host offers version {}, not {}", offered.version, version)};
         }
         wanted_ = offered.built < builtIn_.built ? builtIn_ : offered;
         if (MissingFiles().empty()) {
             Activate();
         }
-        return "";
+        return {};
     } catch (const std::runtime_error& error) {
-        return error.what();
+        return {error.what(), Files::IsUnwritable(error)};
     }
 }
 

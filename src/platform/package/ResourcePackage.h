@@ -12,8 +12,13 @@
 /// downloaded into a cache. A new version takes over only once all of its files are at hand.
 class ResourcePackage {
 public:
-    /// Receives an empty text on success and otherwise what went wrong.
-    using Completion = std::function<void(const std::string& error)>;
+    /// What went wrong with an update; nothing when the text is empty.
+    struct Failure {
+        std::string text;
+        /// The disk would not take the files: it is full, or the folder is closed to writing.
+        bool unwritable = false;
+    };
+    using Completion = std::function<void(const Failure& failure)>;
 
     static constexpr double DEFAULT_TIMEOUT = 60;
 
@@ -59,8 +64,7 @@ public:
 
 private:
     void FetchManifest(const std::string& version, double timeout, Completion done);
-    /// Gives what went wrong, or an empty text.
-    std::string Want(const std::string& version, const std::string& manifestText);
+    Failure Want(const std::string& version, const std::string& manifestText);
     void ResumeSavedVersion();
     bool IsShipped(const PackageFile& file) const;
     std::vector<PackageFile> MissingFilesOf(const Manifest& manifest) const;

@@ -54,6 +54,13 @@ std::string SaveData::ToText() const {
     return text;
 }
 
+void ThrowSaveError(const Files::Error& error) {
+    if (Files::IsUnwritable(error)) {
+        throw SaveUnwritableError(error.what());
+    }
+    throw SaveError(error.what());
+}
+
 bool SaveData::Has(const std::string& key) const {
     return values_->json.contains(key);
 }
@@ -70,7 +77,7 @@ void SaveData::SetProtected(const std::string& key, const std::string& secret) {
     try {
         values_->json[key] = {{SEALED_KEY, DeviceCipher::Seal(secret)}};
     } catch (const Files::Error& error) {
-        throw SaveError(error.what());
+        ThrowSaveError(error);
     }
 }
 

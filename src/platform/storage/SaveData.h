@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Files.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,14 @@ struct SaveError : std::runtime_error {
 struct SaveDecipherError : SaveError {
     using SaveError::SaveError;
 };
+
+/// The disk would not take the file: it is full, or the folder is closed to writing.
+struct SaveUnwritableError : SaveError, Files::Unwritable {
+    using SaveError::SaveError;
+};
+
+/// The SaveError of a failure of the files beneath, bearing its mark.
+[[noreturn]] void ThrowSaveError(const Files::Error& error);
 
 /// The typed values of one save file under their keys, in the order of writing.
 ///

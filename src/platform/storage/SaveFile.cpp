@@ -13,7 +13,7 @@ auto WithSaveErrors(Operation operation) {
     try {
         return operation();
     } catch (const Files::Error& error) {
-        throw SaveError(error.what());
+        ThrowSaveError(error);
     }
 }
 

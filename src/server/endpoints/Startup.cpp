@@ -38,13 +38,13 @@ Json UserInfo(const Call& call) {
 
 } // namespace
 
-Json ResVersion(const Call& call) {
-    Json versions = {{"white", call.content.config.whiteList}};
+Json ResVersion(const Content& content, const ServiceOptions& options, const std::string& origin) {
+    Json versions = {{"white", content.config.whiteList}};
     // Read afresh, so that a new package can be published under a running server.
-    const std::string manifest = call.options.packageDir + "/manifest.json";
+    const std::string manifest = options.packageDir + "/manifest.json";
     if (Files::Exists(manifest)) {
         versions["DefaultPackage"] = ReadJsonFile(manifest).at("version");
-        versions["res_url"] = call.origin + "/res";
+        versions["res_url"] = origin + "/res";
     }
     return {{"versions", versions}};
 }

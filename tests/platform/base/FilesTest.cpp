@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 #include "support/TempDir.h"
 
@@ -9,13 +10,11 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <linux/fs.h>
 #include <optional>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -28,24 +27,6 @@ std::string ReadFromOutside(const std::string& path) {
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
 }
-
-/// While it lives, this thread is held to the folders' permissions, even as root.
-class HeldToPermissions {
-public:
-    HeldToPermissions() {
-        syscall(SYS_capget, &header_, before_);
-        __user_cap_data_struct held[2] = {before_[0], before_[1]};
-        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, held);
-    }
-    HeldToPermissions(const HeldToPermissions&) = delete;
-    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
-    ~HeldToPermissions() { syscall(SYS_capset, &header_, before_); }
-
-private:
-    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    __user_cap_data_struct before_[2]{};
-};
 
 /// While it lives, the file cannot be replaced, renamed or removed, by anyone.
 class Immutable {
@@ -115,6 +96,8 @@ TEST(Files, AWriteThatCannotBeMadeThrowsAtOnceAndKeepsTheOldFile) {
         std::function<void(const std::string& slots)> make;
         bool keepsTheOldFile = true;
         bool fillsTheDisk = false;
+        /// Whether the failure names the disk as its cause.
+        bool isUnwritable = false;
     };
     const std::vector<Obstacle> obstacles = {
         {.name = "a folder in the file's place",
@@ -126,9 +109,13 @@ TEST(Files, AWriteThatCannotBeMadeThrowsAtOnceAndKeepsTheOldFile) {
          .keepsTheOldFile = false},
         {.name = "a folder in the partial file's place",
          .make = [](const std::string& slots) { Files::MakeFolder(slots + "/save.partial"); }},
-        {.name = "a full disk", .make = [](const std::string&) {}, .fillsTheDisk = true},
+        {.name = "a full disk",
+         .make = [](const std::string&) {},
+         .fillsTheDisk = true,
+         .isUnwritable = true},
         {.name = "a folder closed to writing",
-         .make = [](const std::string& slots) { chmod(slots.c_str(), S_IRUSR | S_IXUSR); }},
+         .make = [](const std::string& slots) { chmod(slots.c_str(), S_IRUSR | S_IXUSR); },
+         .isUnwritable = true},
     };
     for (const Obstacle& obstacle : obstacles) {
         const TempDir folder;
@@ -143,7 +130,12 @@ TEST(Files, AWriteThatCannotBeMadeThrowsAtOnceAndKeepsTheOldFile) {
             if (obstacle.fillsTheDisk) {
                 full.emplace();
             }
-            EXPECT_THROW(Files::Write(slots + "/save", "new"), Files::Error) << obstacle.name;
+            try {
+                Files::Write(slots + "/save", "new");
+                ADD_FAILURE() << obstacle.name << " let the file be written";
+            } catch (const Files::Error& error) {
+                EXPECT_EQ(Files::IsUnwritable(error), obstacle.isUnwritable) << obstacle.name;
+            }
         }
         chmod(slots.c_str(), S_IRWXU);
         Files::Settle();

@@ -63,7 +63,7 @@ protected:
 
     std::string UpdateTo(const std::string& version) {
         std::string result = "no answer";
-        package.UpdateManifest(version, 60, [&](const std::string& error) { result = error; });
+        package.UpdateManifest(version, 60, [&](const auto& failure) { result = failure.text; });
         AwaitReplies();
         return result;
     }

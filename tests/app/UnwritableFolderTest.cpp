@@ -1,0 +1,93 @@
+#include "platform/base/Digest.h"
+#include "platform/base/Files.h"
+#include "support/ClosedFolder.h"
+#include "support/FullDisk.h"
+#include "support/game/MainGameTest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr const char* DISK_TEXT = "无法保存数据，请检查磁盘空间和文件夹权限";
+constexpr const char* NETWORK_TEXT = "资源更新失败，请检查网络后重试";
+constexpr const char* NO_SERVER_TEXT = "游戏未能成功获取到服务器信息";
+
+enum class Obstacle { FullDisk, ClosedFolder };
+
+/// While it lives, nothing can be written into the data folder.
+struct Obstruction {
+    Obstruction(Obstacle obstacle, const std::string& folder) {
+        if (obstacle == Obstacle::FullDisk) {
+            full.emplace();
+        } else {
+            closed.emplace(folder);
+        }
+    }
+
+    std::optional<FullDisk> full;
+    std::optional<ClosedFolder> closed;
+};
+
+/// Each file below the folder, with a digest of its bytes.
+std::map<std::string, std::string> FilesIn(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder)] =
+                Digest::Sha256(Files::Read(entry.path()));
+        }
+    }
+    return files;
+}
+
+/// The real start-up, on a data folder that takes no writes.
+class UnwritableFolder : public MainGameTest, public testing::WithParamInterface<Obstacle> {
+protected:
+    /// From the boot to the start menu, which tells why the service could not answer.
+    void ComeToTheMenu() {
+        Start();
+        ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nuntil " + std::string(DISK_TEXT));
+        EXPECT_FALSE(Sees(NETWORK_TEXT));
+        ErrorsOf("wait 4");
+    }
+};
+
+TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
+    EnterMainGame();
+    Play("wait 1.5");
+    Close();
+    const std::map<std::string, std::string> before = FilesIn(dataDir.Path());
+    {
+        const Obstruction obstruction(GetParam(), dataDir.Path());
+        ComeToTheMenu();
+        ErrorsOf("press DeepwardButton\nuntil " + std::string(DISK_TEXT));
+        ErrorsOf("until 存档失败，请检查磁盘空间");
+        EXPECT_TRUE(Shows("immulateBtn"));
+        EXPECT_FALSE(Sees(NO_SERVER_TEXT));
+        Close();
+    }
+    // SQLite may leave its empty side files behind.
+    EXPECT_THAT(FilesIn(dataDir.Path()), testing::IsSupersetOf(before));
+}
+
+TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
+    Close();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directory(dataDir.Path());
+    {
+        const Obstruction obstruction(GetParam(), dataDir.Path());
+        ComeToTheMenu();
+        Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder,
+                         testing::Values(Obstacle::FullDisk, Obstacle::ClosedFolder),
+                         [](const auto& info) {
+                             return info.param == Obstacle::FullDisk ? "FullDisk" : "ClosedFolder";
+                         });
+
+} // namespace
