@@ -2,7 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
-#include "server/SpentSignatures.h"
+#include "platform/net/StampWindow.h"
 
 #include <fmt/format.h>
 
@@ -69,9 +69,8 @@ Catalogue ReadCatalogue(const Json& file) {
 Config ReadConfig(const Json& file) {
     Require(file.at("configs").is_object(), "\"configs\" must be an object");
     const int stampWindow = file.at("stampWindowSeconds");
-    Require(stampWindow > 0 && stampWindow <= SpentSignatures::MAX_WINDOW_SECONDS,
-            fmt::format("\"stampWindowSeconds\" must be from 1 to {}",
-                        SpentSignatures::MAX_WINDOW_SECONDS));
+    Require(stampWindow > 0 && stampWindow <= MAX_STAMP_WINDOW_SECONDS,
+            fmt::format("\"stampWindowSeconds\" must be from 1 to {}", MAX_STAMP_WINDOW_SECONDS));
     return {.clientConfigs = file.at("configs"),
             .publicUrl = file.at("publicUrl"),
             .whiteList = file.at("white"),

@@ -9,14 +9,10 @@ namespace Server {
 
 /// The signatures of the requests that have acted, so that a copy of one cannot act again. A
 /// request is taken only while its stamp lies within the window around the service's clock, so a
-/// signature is kept only as long as its stamp does.
+/// signature is kept only as long as its stamp does. The window is MAX_STAMP_WINDOW_SECONDS at
+/// the most.
 class SpentSignatures {
 public:
-    /// How far a stamp may lie from the service's clock, either way, at the most. Generous: a
-    /// player's clock may be minutes off, and a request may wait in line behind slow ones before
-    /// it leaves. An operator may narrow the window, but not widen it.
-    static constexpr std::int64_t MAX_WINDOW_SECONDS = 15 * 60;
-
     explicit SpentSignatures(std::int64_t windowSeconds) : windowSeconds_(windowSeconds) {}
 
     bool IsFresh(std::int64_t stamp, std::int64_t now) const {

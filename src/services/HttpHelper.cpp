@@ -1,34 +1,38 @@
 #include "services/HttpHelper.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Device.h"
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
+#include "platform/net/StampWindow.h"
 #include "services/DataFolder.h"
 #include "services/GlobalData.h"
+#include "services/SentStamps.h"
 #include "services/ServiceSettings.h"
 #include "services/TimeStamps.h"
 
 #include <istream>
-#include <set>
 
 namespace HttpHelper {
 namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
 
+/// The service takes a request whose stamp lies up to a window ahead of its clock, and holds it
+/// until its clock is a window past the stamp: so for up to two windows after it took it, which it
+/// does within about a time-out of its signing.
+constexpr double STAMP_MEMORY_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + ServiceSettings::TIMEOUT;
+/// The game sends a request or two a second; thirty a second for as long would not fill it.
+constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
+
 } // namespace
 
 std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form) {
-    static std::set<std::pair<std::int64_t, std::string>> sent;
-    const std::int64_t now = Utils::GetTimeStamp();
-    // No stamp before this second can be chosen again; they lie at the front.
-    sent.erase(sent.begin(), sent.lower_bound({now, ""}));
-    for (std::int64_t stamp = now;; ++stamp) {
-        std::vector<HttpField> parts = form.CreatePostData(appId, appKey, stamp);
-        if (sent.emplace(stamp, parts.back().value).second) {
-            return parts;
-        }
-    }
+    static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY);
+    ServiceForm::Unstamped request = form.Prepare(appId, appKey);
+    const std::int64_t stamp =
+        sent.Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
+    return std::move(request).Sign(stamp);
 }
 
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {

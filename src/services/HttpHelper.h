@@ -25,9 +25,10 @@ void ReportFailure(const GameFamily& family, const std::string& path, const Http
 
 /// The parts of a request of `form`, signed and stamped with the device's clock. The service takes
 /// a signed request once, and only the stamp tells two alike requests apart, such as two quick
-/// purchases of one good; so one that would repeat a request already sent is stamped with the next
-/// second that has none, since the service takes stamps a little ahead. Throws as CreatePostData.
-/// Like Request, for the main thread only.
+/// purchases of one good; so one that would repeat the stamp of an alike request that the service
+/// may still hold, even after the device's clock was set back, is stamped with the next second
+/// that has none, since the service takes stamps a little ahead (SentStamps). Throws as
+/// CreatePostData. Like Request, for the main thread only.
 std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form);
 
 /// A POST of these fields to the service, with its User-Agent and time-outs.

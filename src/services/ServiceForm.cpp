@@ -71,29 +71,51 @@ std::vector<HttpField> ServiceForm::CommonFields(int appId, std::int64_t stamp) 
             {"channel", ServiceSettings::CHANNEL}, {"_ts", std::to_string(stamp)}};
 }
 
-std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey,
-                                                   std::int64_t stamp) const {
+ServiceForm::Unstamped ServiceForm::Prepare(int appId, const std::string& appKey) const {
     if (fields_.contains("_ts")) {
         Fail("a form must not carry its own \"_ts\"");
     }
     std::map<std::string, HttpField> fields = fields_;
-    for (const HttpField& common : CommonFields(appId, stamp)) {
+    for (const HttpField& common : CommonFields(appId, 0)) {
         fields.emplace(common.name, common);
     }
 
-    std::vector<HttpField> parts;
+    Unstamped request;
     if (const auto upload = fields.extract(UPLOAD_FILE)) {
-        parts.push_back({UPLOAD_FILE, Files::Read(upload.mapped().value), /*isFile=*/true});
+        request.parts_.push_back(
+            {UPLOAD_FILE, Files::Read(upload.mapped().value), /*isFile=*/true});
     }
-    std::string signedText = "appkey=" + appKey;
+    std::string* signedText = &request.textBeforeStamp_;
+    *signedText = "appkey=" + appKey;
     for (auto& [key, field] : fields) {
-        if (!field.isFile) {
-            signedText += "&" + Strings::Lower(key) + "=" + field.value;
+        if (key == "_ts") {
+            *signedText += "&_ts=";
+            request.stampPart_ = request.parts_.size();
+            signedText = &request.textAfterStamp_;
+        } else if (!field.isFile) {
+            *signedText += "&" + Strings::Lower(key) + "=" + field.value;
         }
-        parts.push_back(std::move(field));
+        request.parts_.push_back(std::move(field));
     }
-    parts.push_back({"hash", Utils::MD5Encrypt(signedText)});
-    return parts;
+    return request;
+}
+
+std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string& appKey,
+                                                   std::int64_t stamp) const {
+    return Prepare(appId, appKey).Sign(stamp);
+}
+
+std::size_t ServiceForm::Unstamped::Likeness() const {
+    // Each side apart, so that no text can move from one side of the stamp to the other.
+    const std::hash<std::string> hash;
+    return hash(textBeforeStamp_) * 31 + hash(textAfterStamp_);
+}
+
+std::vector<HttpField> ServiceForm::Unstamped::Sign(std::int64_t stamp) && {
+    std::string& stampText = parts_.at(stampPart_).value;
+    stampText = std::to_string(stamp);
+    parts_.push_back({"hash", Utils::MD5Encrypt(textBeforeStamp_ + stampText + textAfterStamp_)});
+    return std::move(parts_);
 }
 
 std::string ServiceForm::CreateGetData(const std::string& url) const {

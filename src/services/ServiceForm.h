@@ -36,9 +36,31 @@ public:
     /// The device's id as this service knows it.
     static std::string DeviceId();
 
+    /// The parts of a request, all but its stamp and signature, so that the stamp can be chosen by
+    /// what the rest of the request says.
+    class Unstamped {
+    public:
+        /// The same for all requests that differ in nothing signed but their stamps, and seldom
+        /// for two others.
+        std::size_t Likeness() const;
+        /// The parts, stamped `stamp` (Unix seconds) and signed.
+        std::vector<HttpField> Sign(std::int64_t stamp) &&;
+
+    private:
+        friend class ServiceForm;
+
+        std::vector<HttpField> parts_;
+        std::size_t stampPart_ = 0;
+        /// The signed text on either side of the stamp.
+        std::string textBeforeStamp_;
+        std::string textAfterStamp_;
+    };
+
+    /// The upload, then the form with the common fields. Throws when the form holds "_ts" or the
+    /// file to upload cannot be read.
+    Unstamped Prepare(int appId, const std::string& appKey) const;
     /// The parts of the request: the upload, the form with the common fields stamped `stamp` (Unix
-    /// seconds), and the signature. Throws when the form holds "_ts" or the file to upload cannot
-    /// be read.
+    /// seconds), and the signature. Throws as Prepare.
     std::vector<HttpField> CreatePostData(int appId, const std::string& appKey,
                                           std::int64_t stamp) const;
     /// `url` with the fields as its query, not encoded.

@@ -9,6 +9,8 @@
 #include "services/SelfSDK.h"
 #include "services/ServiceSettings.h"
 
+#include <cmath>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -197,6 +199,25 @@ TEST_F(ProtocolTest, AlikeRequestsInOneSecondAreEachTaken) {
     EXPECT_THAT(ErrorsOf("wait 1"), testing::IsEmpty());
     EXPECT_EQ(bought, 3);
     EXPECT_EQ(Data().GEM, 300 - 3 * 20);
+}
+
+TEST_F(ProtocolTest, ALoginRepeatedAfterTheClockWasSetBackIsTaken) {
+    std::vector<std::string> outcomes;
+    const auto logIn = [&] {
+        Runekeep::SelfSDK::Instance().Login(
+            {.platform = "QQ", .platform_openid = std::string(32, 'a')},
+            {Unowned, [&](const std::string& outcome) { outcomes.push_back(outcome); }});
+        EXPECT_THAT(ErrorsOf("wait 0.1"), testing::IsEmpty());
+    };
+    // The service shares the clock, so it is set back too.
+    const double start = std::floor(Clock::Now()) + 10;
+    Clock::UseVirtual(start);
+    logIn();
+    Play("wait 5");
+    logIn();
+    Clock::UseVirtual(start);
+    logIn();
+    EXPECT_THAT(outcomes, ElementsAre("登录中..", "", "登录中..", "", "登录中..", ""));
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

@@ -56,6 +56,26 @@ void SignedRequests(benchmark::State& state, const char* path) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The game's signing of one request, and its stamping: each iteration signs a request unlike those
+/// before, with a fixed stamp or by HttpHelper::SignOnce, whose own cost is the difference.
+void RequestSigning(benchmark::State& state, bool isStamped) {
+    ServiceForm form;
+    form.Set("platform", "QQ")
+        .Set("platform_openid", std::string(32, 'b'))
+        .Set("device_id", "bench")
+        .Set("uid", 1)
+        .Set("sid", std::string(32, 's'));
+    const std::string key(8, 'k');
+    std::int64_t number = 0;
+    for (auto _ : state) {
+        form.Set("request", ++number);
+        benchmark::DoNotOptimize(
+            isStamped ? HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, form)
+                      : form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void ServiceStartAndStop(benchmark::State& state) {
     const TempDir data;
     for (auto _ : state) {
@@ -70,6 +90,8 @@ void ServiceStartAndStop(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK_CAPTURE(RequestSigning, fixedStamp, false);
+BENCHMARK_CAPTURE(RequestSigning, signOnce, true);
 // Each of their iterations sends the service a new request, or starts it again on the folder
 // that the last one left.
 BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime()->Apply(BriefRun::Twice);

@@ -9,9 +9,9 @@
 #include "platform/base/Device.h"
 #include "platform/base/Error.h"
 #include "platform/base/Strings.h"
+#include "platform/net/StampWindow.h"
 #include "server/Json.h"
 #include "server/Service.h"
-#include "server/SpentSignatures.h"
 #include "support/TempDir.h"
 
 using Server::Form;
@@ -23,7 +23,7 @@ constexpr double EPOCH = 1'800'000'000;
 /// the service took from it. Taking a request there, the service forgets all of those, which lie
 /// far outside its window, and the next input, back at the start, forgets the deletion's.
 constexpr double CLEAN_UP_TIME = EPOCH - 24 * 3600;
-static_assert(EPOCH - CLEAN_UP_TIME > 2 * Server::SpentSignatures::MAX_WINDOW_SECONDS);
+static_assert(EPOCH - CLEAN_UP_TIME > 2 * MAX_STAMP_WINDOW_SECONDS);
 constexpr double PAUSE_SECONDS = 7 * 3600;
 constexpr char KEY[] = "fuzzing!";
 
