@@ -125,11 +125,10 @@ TEST_F(MainScene, ASaveThatCannotBePlayedOnIsReplacedByItsCopy) {
     LoadMainScene();
     AwaitArrival();
     const std::map<std::string, int> listeners = ListenerCounts();
-    const std::vector<std::pair<std::string, Json>> faults = {{"applicationVersion", nullptr},
-                                                              {"lastApplicationVersion", nullptr},
-                                                              {"roleLevel", 2'147'483'648},
-                                                              {"roleLevel", 999},
-                                                              {"lastApplicationVersion", "soon"}};
+    const std::vector<std::pair<std::string, Json>> faults = {
+        {"applicationVersion", nullptr},    {"lastApplicationVersion", nullptr},
+        {"roleLevel", 2'147'483'648},       {"roleLevel", 999},
+        {"lastApplicationVersion", "soon"}, {"items", {{ItemIds::COIN, true}}}};
     for (const auto& [key, value] : faults) {
         Json damaged = Json::parse(good);
         damaged["save"][key] = value;
