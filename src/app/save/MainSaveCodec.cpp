@@ -3,6 +3,7 @@
 #include "app/save/GridText.h"
 #include "battle/Armament.h"
 #include "core/Version.h"
+#include "platform/base/Device.h"
 #include "platform/storage/SaveJson.h"
 #include "world/MapData.h"
 
@@ -146,6 +147,23 @@ concept HasFields = requires(Record& record) {
     Fields(record, [](const char*, auto&, const char*) {});
 };
 
+/// A newer version may write what this one would count as damage, and the copy that damage leads
+/// to is older: so a record of a newer version is refused before anything else of it is read.
+static void RefuseNewer(const Json& record) {
+    const Version game = Version::Parse(Device::AppVersion());
+    for (const char* key : {"lastApplicationVersion", "version"}) {
+        const auto stored = record.find(key);
+        if (stored == record.end() || !stored->is_string()) {
+            continue;
+        }
+        const std::string& text = stored->get_ref<const std::string&>();
+        if (const std::optional<Version> version = Version::TryParse(text);
+            version && game < *version) {
+            throw NewerSaveError(text);
+        }
+    }
+}
+
 /// Every version stamps its own, as numbers.
 static Version VersionOf(const Json& record) {
     const auto stored = record.find("version");
@@ -278,6 +296,7 @@ template <HasFields Record>
 static void ReadRecord(const Json& json, Record& record) {
     RequireFit(json.is_object());
     if constexpr (std::same_as<Record, SaveStruct>) {
+        RefuseNewer(json);
         savedBy = VersionOf(json);
     }
     Fields(record, [&](const char* name, auto& field, const char* since) {
@@ -335,6 +354,10 @@ void Require(bool sound, const char* what) {
 
 /// Refuses a record that the managers could not work on.
 void CheckSoundness(const SaveStruct& record) {
+    // A record that has been played on names the last version that ran it.
+    Require(!record.applicationVersion ||
+                Version::TryParse(record.lastApplicationVersion.value_or("")).has_value(),
+            "last version");
     for (const auto& [mapId, map] : record.maps) {
         Require(map != nullptr, "map");
         for (const auto& [cell, pointId] : map->points) {
