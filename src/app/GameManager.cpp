@@ -14,7 +14,6 @@
 #include "core/GameCamera.h"
 #include "core/GameDefine.h"
 #include "core/GameLoopManager.h"
-#include "core/Version.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
@@ -43,23 +42,21 @@ namespace {
 
 constexpr int CITY = 0;
 
-/// Refuses the save of a newer version and upgrades that of an older one.
-bool AcceptSave() {
-    UpdateManager::Instance().Init();
-    const std::string appVersion = Device::AppVersion();
-    const std::string saveVersion = Saved().lastApplicationVersion.value_or("");
-    Log::Info("游戏版本：{}", appVersion);
+void LogVersions(const std::string& saveVersion) {
+    Log::Info("游戏版本：{}", Device::AppVersion());
     Log::Info("存档版本：{}", saveVersion);
-    if (Version::Parse(appVersion) < Version::Parse(saveVersion)) {
-        StartUpDialogs::RefuseNewerSave(saveVersion, appVersion);
-        return false;
-    }
-    UpdateManager::Instance().UpdateArchive();
-    return true;
 }
 
-/// Brings the managers up on the record that was loaded. False when the save was refused.
-bool StartOnSave() {
+/// Upgrades the save of an older version. One of a newer version never gets this far: it is
+/// refused as it is read.
+void UpgradeSave() {
+    UpdateManager::Instance().Init();
+    LogVersions(Saved().lastApplicationVersion.value_or(""));
+    UpdateManager::Instance().UpdateArchive();
+}
+
+/// Brings the managers up on the record that was loaded.
+void StartOnSave() {
     Log::Info("{}", Device::AppVersion());
     if (!Saved().applicationVersion && !CheatManager::Instance().SkipTutorialMode()) {
         TutorialManager::Instance().Init();
@@ -67,7 +64,27 @@ bool StartOnSave() {
         Log::Info("ok");
     }
     MainGameManagers::InitAll();
-    return !Saved().applicationVersion || AcceptSave();
+    if (Saved().applicationVersion) {
+        UpgradeSave();
+    }
+}
+
+/// Starts on the save, or on its copy when the save is damaged or cannot be played on.
+void StartOnSaveOrCopy(SaveManager& saves) {
+    saves.Load(SaveManager::AUTO_SAVE_NAME);
+    try {
+        StartOnSave();
+        return;
+    } catch (const std::exception& error) {
+        // A save that is read but cannot be played may have a sound copy, as a damaged one may.
+        if (!saves.LoadCopy(SaveManager::AUTO_SAVE_NAME, error.what())) {
+            throw;
+        }
+    }
+    // What the first attempt brought up goes, as at the scene's end, and the windows come back.
+    MainGameManagers::DisposeAll();
+    UIManager::Instance().Init();
+    StartOnSave();
 }
 
 void GetOfflineProduce() {
@@ -119,19 +136,14 @@ bool GameManager::LoadGame() {
     saves.Init();
 
     DBManager::Instance().Init();
-    saves.Load(SaveManager::AUTO_SAVE_NAME);
     try {
-        return StartOnSave();
-    } catch (const std::exception& error) {
-        // A save that is read but cannot be played may have a sound copy, as a damaged one may.
-        if (!saves.LoadCopy(SaveManager::AUTO_SAVE_NAME, error.what())) {
-            throw;
-        }
+        StartOnSaveOrCopy(saves);
+        return true;
+    } catch (const NewerSaveError& error) {
+        LogVersions(error.saveVersion);
+        StartUpDialogs::RefuseNewerSave(error.saveVersion, Device::AppVersion());
+        return false;
     }
-    // What the first attempt brought up goes, as at the scene's end, and the windows come back.
-    MainGameManagers::DisposeAll();
-    UIManager::Instance().Init();
-    return StartOnSave();
 }
 
 void GameManager::OnInitConfigs(const Json& configs) {

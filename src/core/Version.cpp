@@ -19,4 +19,12 @@ Version Version::Parse(std::string_view text) {
     return version;
 }
 
+std::optional<Version> Version::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace Deepward

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@ class Version {
 public:
     /// Throws unless the text is 2 to 4 numbers joined by dots.
     static Version Parse(std::string_view text);
+    /// None unless the text is a version.
+    static std::optional<Version> TryParse(std::string_view text);
 
     auto operator<=>(const Version&) const = default;
 

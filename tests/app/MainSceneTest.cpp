@@ -125,11 +125,10 @@ TEST_F(MainScene, ASaveThatCannotBePlayedOnIsReplacedByItsCopy) {
     LoadMainScene();
     AwaitArrival();
     const std::map<std::string, int> listeners = ListenerCounts();
-    const std::vector<std::pair<std::string, Json>> faults = {{"applicationVersion", nullptr},
-                                                              {"lastApplicationVersion", nullptr},
-                                                              {"roleLevel", 2'147'483'648},
-                                                              {"roleLevel", 999},
-                                                              {"lastApplicationVersion", "soon"}};
+    const std::vector<std::pair<std::string, Json>> faults = {
+        {"applicationVersion", nullptr},    {"lastApplicationVersion", nullptr},
+        {"roleLevel", 2'147'483'648},       {"roleLevel", 999},
+        {"lastApplicationVersion", "soon"}, {"items", {{ItemIds::COIN, true}}}};
     for (const auto& [key, value] : faults) {
         Json damaged = Json::parse(good);
         damaged["save"][key] = value;
@@ -191,13 +190,38 @@ TEST_F(MainScene, AnOlderSaveIsUpgradedAndANewerOneRefusedUntouched) {
     Saved().lastApplicationVersion = "1.0";
     EnterMainGame();
     EXPECT_EQ(Saved().lastApplicationVersion, Device::AppVersion());
-
-    Saved().lastApplicationVersion = Device::AppVersion() + ".0";
     WriteSave();
-    const std::string saved = Files::Read(SavePath());
-    LoadMainScene();
-    Play("until 存档版本大于游戏版本\nwait 3");
-    EXPECT_EQ(Files::Read(SavePath()), saved);
+    const std::string good = Files::Read(SavePath());
+
+    // Refused whatever else fails in it, even when the copy would do: the copy is older.
+    const std::string newer = Device::AppVersion() + ".0";
+    const auto edited = [&good](const Json& changes) {
+        Json record = Json::parse(good);
+        record["save"].update(changes);
+        return record.dump();
+    };
+    const std::string refused = edited({{"lastApplicationVersion", newer}});
+    Json lacking = Json::parse(refused);
+    lacking["save"].erase("maps");
+    const std::string unplayable = edited({{"roleLevel", 999}});
+    const std::vector<std::pair<std::string, std::string>> saveAndCopy = {
+        {refused, refused},
+        {refused, good},
+        {edited({{"lastApplicationVersion", "9.9.9"}, {"roleLevel", 999}}), good},
+        {edited({{"lastApplicationVersion", newer}, {"items", nullptr}}), good},
+        {lacking.dump(), good},
+        {edited({{"version", newer}, {"lastApplicationVersion", 1}}), good},
+        {"damaged", refused},
+        {unplayable, refused}};
+    for (const auto& [save, copy] : saveAndCopy) {
+        Files::Write(SavePath(), save);
+        Files::Write(SavePath() + ".temp", copy);
+        LoadMainScene();
+        driver.TakeErrors();
+        Play("until 存档版本大于游戏版本\nwait 3");
+        EXPECT_EQ(Files::Read(SavePath()), save);
+        EXPECT_EQ(Files::Read(SavePath() + ".temp"), copy);
+    }
     Play("press closeBtn");
     EXPECT_TRUE(FrameLoop::IsQuitting());
 }

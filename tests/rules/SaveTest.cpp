@@ -150,33 +150,43 @@ TEST_F(SaveTest, TheAutosaveRunsEverySecondUntilPaused) {
 
 TEST_F(SaveTest, ADamagedSaveFallsBackToItsCopyAndIsLeftAlone) {
     world.UnlockMap(2);
+    FillEveryField(Saved());
     const std::string good = SaveWithCoins(5);
+    const auto older = [](const std::string& text) {
+        return Edited(text, "/save/version", "1.9.4");
+    };
+    const auto longer = [&good](const char* pointer) {
+        Json list = Json::parse(good).at(Json::json_pointer(pointer));
+        list.push_back(0);
+        return list;
+    };
     for (const std::string& damaged :
-         {std::string(),
-          good.substr(0, good.size() / 2),
-          std::string("{}"),
-          std::string(R"({"save":{"hello":1}})"),
-          Renamed(good, "/save", "items"),
-          Renamed(good, "/save", "maps"),
-          Renamed(good, "/save/maps/1/1", "points"),
-          Renamed(good, "/save", "initVersion"),
-          Edited(good, "/save/version", "soon"),
+         {std::string(), good.substr(0, good.size() / 2), std::string("{}"),
+          std::string(R"({"save":{"hello":1}})"), Renamed(good, "/save", "items"),
+          Renamed(good, "/save", "maps"), Renamed(good, "/save/maps/1/1", "points"),
+          Renamed(good, "/save", "initVersion"), Edited(good, "/save/version", "soon"),
           Edited(good, "/save/maps/0/1", Json::array({1, 2})),
-          Edited(good, "/save/items", Json::object()),
-          Edited(good, "/save", Json::array()),
-          Edited(good, "/save", 3),
-          Edited(good, "/save/items", "many"),
+          Edited(good, "/save/items", Json::object()), Edited(good, "/save", Json::array()),
+          Edited(good, "/save", 3), Edited(good, "/save/items", "many"),
           Edited(good, "/save/maps/0/1/fog", "f"),
           Edited(good, "/save/maps/0/1/width", 2'000'000'000),
-          Edited(good, "/save/maps/0/1", nullptr),
-          Edited(good, "/save/curMapId", 8),
-          Edited(good, "/save/curPos/0", -1),
-          Edited(good, "/save/applicationVersion", nullptr),
+          Edited(good, "/save/maps/0/1", nullptr), Edited(good, "/save/curMapId", 8),
+          Edited(good, "/save/curPos/0", -1), Edited(good, "/save/applicationVersion", nullptr),
           Edited(good, "/save/lastApplicationVersion", nullptr),
-          Edited(good, "/save/roleLevel", 2'147'483'648),
-          Edited(good, "/save/curSuit", true),
+          Edited(good, "/save/roleLevel", 2'147'483'648), Edited(good, "/save/curSuit", true),
           Edited(good, "/save/curTaskStatus", -2'147'483'649),
-          Edited(good, "/save/maps/0/1/lastArenaCaptureTime", std::uint64_t{1} << 63)}) {
+          Edited(good, "/save/maps/0/1/lastArenaCaptureTime", std::uint64_t{1} << 63),
+          // Inside lists and maps, a value is checked as a key's value is.
+          Edited(good, "/save/items/4/1", 2'147'483'648), Edited(good, "/save/items/4/1", true),
+          Edited(good, "/save/items/4", Json::array({30001, 5, 6})),
+          Edited(good, "/save/items/1/0", 9),
+          Edited(good, "/save/strengthenDic/0/1", 4'294'967'297),
+          Edited(good, "/save/members/0", false),
+          Edited(good, "/save/curPos", longer("/save/curPos")),
+          Edited(good, "/save/maps/0/1/points/0/1", true),
+          // A key that is there with an unfit value is damage in an older record too.
+          older(Edited(good, "/save/items", nullptr)), older(Edited(good, "/save/roleLevel", true)),
+          older(Edited(good, "/save/armaments/0/1/locked", 1))}) {
         saves.OverrideFileWithRawData(NAME, damaged);
         saves.OverrideFileWithRawData(COPY, good);
         EXPECT_EQ(LoadCoins(), 5);
@@ -196,17 +206,16 @@ TEST_F(SaveTest, ASaveOfAnOlderVersionNeedsOnlyTheKeysThatItsVersionWrote) {
     for (const char* key : {"lastNormalMapId", "armaments", "iSeed", "passDifficult_rogue"}) {
         record.erase(key);
     }
-    // Null, or a value of another kind, counts as missing.
-    record["isPassLevel"] = nullptr;
-    record["foodNum_rogue"] = "50";
+    // A fraction is read as its whole part, in a list as in a key.
+    record["items"] = Json::array({Json::array({ItemIds::COIN, 5.7})});
+    record["roleExperience"] = 2.9;
     record["version"] = "1.9.4";
     saves.OverrideFileWithRawData(NAME, old.dump());
     saves.Delete(COPY);
     ASSERT_TRUE(saves.Load(NAME));
     EXPECT_EQ(Saved().items.at(ItemIds::COIN), 5);
+    EXPECT_EQ(Saved().roleExperience, 2);
     EXPECT_EQ(Saved().passDifficult_rogue, 1);
-    EXPECT_TRUE(Saved().isPassLevel);
-    EXPECT_EQ(Saved().foodNum_rogue, SaveStruct::TRIAL_FOOD);
 
     record["version"] = Device::AppVersion();
     SaveWithCoins(6);

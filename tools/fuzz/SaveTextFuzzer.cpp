@@ -22,6 +22,8 @@ void LoadAsMainGame(std::string_view input) {
         once = rewrite(input);
     } catch (const SaveDecipherError&) {
         return;
+    } catch (const Deepward::NewerSaveError&) {
+        return;
     }
     if (rewrite(once) != once) {
         Fail("a save changed by being loaded");

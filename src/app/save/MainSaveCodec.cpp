@@ -3,6 +3,7 @@
 #include "app/save/GridText.h"
 #include "battle/Armament.h"
 #include "core/Version.h"
+#include "platform/base/Device.h"
 #include "platform/storage/SaveJson.h"
 #include "world/MapData.h"
 
@@ -146,6 +147,23 @@ concept HasFields = requires(Record& record) {
     Fields(record, [](const char*, auto&, const char*) {});
 };
 
+/// A newer version may write what this one would count as damage, and the copy that damage leads
+/// to is older: so a record of a newer version is refused before anything else of it is read.
+static void RefuseNewer(const Json& record) {
+    const Version game = Version::Parse(Device::AppVersion());
+    for (const char* key : {"lastApplicationVersion", "version"}) {
+        const auto stored = record.find(key);
+        if (stored == record.end() || !stored->is_string()) {
+            continue;
+        }
+        const std::string& text = stored->get_ref<const std::string&>();
+        if (const std::optional<Version> version = Version::TryParse(text);
+            version && game < *version) {
+            throw NewerSaveError(text);
+        }
+    }
+}
+
 /// Every version stamps its own, as numbers.
 static Version VersionOf(const Json& record) {
     const auto stored = record.find("version");
@@ -159,8 +177,14 @@ static Version VersionOf(const Json& record) {
     }
 }
 
+static void RequireFit(bool fit) {
+    if (!fit) {
+        throw SaveError("holds a value that is null, of another kind or out of range");
+    }
+}
+
 /// Whether a stored number can be read as a Number. A fraction is read as its whole part, as it
-/// always was: the reading of the text refuses one beyond an int's range.
+/// always was.
 template <class Number>
 static bool Fits(const Json& stored) {
     using Limits = std::numeric_limits<Number>;
@@ -171,32 +195,131 @@ static bool Fits(const Json& stored) {
         const auto number = stored.get<std::int64_t>();
         return number >= Limits::min() && number <= Limits::max();
     }
-    return stored.is_number_float();
+    if (stored.is_number_float()) {
+        const auto number = stored.get<double>();
+        return number > static_cast<double>(Limits::min()) - 1 &&
+               number < static_cast<double>(Limits::max()) + 1;
+    }
+    return false;
 }
 
+template <class Number>
+static Number ReadNumber(const Json& stored) {
+    RequireFit(Fits<Number>(stored));
+    return stored.get<Number>();
+}
+
+template <class Type>
+constexpr bool IS_SHARED = false;
+template <class Type>
+constexpr bool IS_SHARED<std::shared_ptr<Type>> = true;
 template <class Type>
 constexpr bool IS_OPTIONAL = false;
 template <class Type>
 constexpr bool IS_OPTIONAL<std::optional<Type>> = true;
+template <class Type>
+constexpr bool IS_LIST = false;
+template <class Type>
+constexpr bool IS_LIST<std::vector<Type>> = true;
+template <class Type>
+concept IsMap = requires {
+    typename Type::key_type;
+    typename Type::mapped_type;
+};
+template <class>
+constexpr bool UNREAD = false;
 
-/// Whether a key holds a value of the kind that its field takes: not null, a number that the field
-/// can hold, and so on. What a container holds is checked as it is read.
+template <HasFields Record>
+static void ReadRecord(const Json& json, Record& record);
+
+/// Reads a stored value into its field, which must not be null, of another kind or a number the
+/// field cannot hold. Inside lists, maps and records each value is read the same way, so damage
+/// anywhere in a save is found and its copy read. A map is a list of [key, value] pairs, each key
+/// once.
 template <class Field>
-static bool IsOfKind(const Json& stored) {
-    if constexpr (IS_OPTIONAL<Field>) {
-        return IsOfKind<typename Field::value_type>(stored);
+static void Read(const Json& stored, Field& field) {
+    if constexpr (HasFields<Field>) {
+        ReadRecord(stored, field);
+    } else if constexpr (IS_SHARED<Field>) {
+        // Null is an empty slot.
+        if (stored.is_null()) {
+            field = nullptr;
+        } else {
+            auto record = std::make_shared<typename Field::element_type>();
+            Read(stored, *record);
+            field = std::move(record);
+        }
+    } else if constexpr (IS_OPTIONAL<Field>) {
+        // A saved record holds a value; null is only written for one that was never saved.
+        Read(stored, field.emplace());
     } else if constexpr (std::same_as<Field, bool>) {
-        return stored.is_boolean();
+        RequireFit(stored.is_boolean());
+        field = stored.get<bool>();
     } else if constexpr (std::is_enum_v<Field>) {
-        return Fits<std::underlying_type_t<Field>>(stored);
+        field = static_cast<Field>(ReadNumber<std::underlying_type_t<Field>>(stored));
     } else if constexpr (std::is_integral_v<Field>) {
-        return Fits<Field>(stored);
+        field = ReadNumber<Field>(stored);
     } else if constexpr (std::same_as<Field, DateTime>) {
-        return Fits<decltype(DateTime::unixMilliseconds)>(stored);
+        field.unixMilliseconds = ReadNumber<decltype(DateTime::unixMilliseconds)>(stored);
     } else if constexpr (std::same_as<Field, std::string>) {
-        return stored.is_string();
+        RequireFit(stored.is_string());
+        field = stored.get<std::string>();
+    } else if constexpr (std::same_as<Field, Cell>) {
+        RequireFit(stored.is_array() && stored.size() == 2);
+        Read(stored[0], field.x);
+        Read(stored[1], field.y);
+    } else if constexpr (IS_LIST<Field>) {
+        RequireFit(stored.is_array());
+        field.clear();
+        for (const Json& element : stored) {
+            Read(element, field.emplace_back());
+        }
+    } else if constexpr (IsMap<Field>) {
+        RequireFit(stored.is_array());
+        field.clear();
+        for (const Json& pair : stored) {
+            RequireFit(pair.is_array() && pair.size() == 2);
+            typename Field::key_type key{};
+            Read(pair[0], key);
+            typename Field::mapped_type value{};
+            Read(pair[1], value);
+            RequireFit(field.try_emplace(std::move(key), std::move(value)).second);
+        }
     } else {
-        return !stored.is_null();
+        static_assert(UNREAD<Field>, "a saved field of a type that is not read");
+    }
+}
+
+/// A key that the record's version writes must be there; one of a later version keeps the value
+/// of a new record. A key that is there holds a fit value, whatever the version.
+template <HasFields Record>
+static void ReadRecord(const Json& json, Record& record) {
+    RequireFit(json.is_object());
+    if constexpr (std::same_as<Record, SaveStruct>) {
+        RefuseNewer(json);
+        savedBy = VersionOf(json);
+    }
+    Fields(record, [&](const char* name, auto& field, const char* since) {
+        const auto stored = json.find(name);
+        if (stored == json.end()) {
+            if (Version::Parse(since) <= savedBy) {
+                throw SaveError(std::string("the record lacks \"") + name + "\"");
+            }
+            return;
+        }
+        try {
+            Read(*stored, field);
+        } catch (const SaveError& error) {
+            throw SaveError(std::string("\"") + name + "\" " + error.what());
+        }
+    });
+    if constexpr (std::same_as<Record, MapData>) {
+        std::string terrain;
+        std::string fog;
+        Read(json.at("terrain"), terrain);
+        Read(json.at("fog"), fog);
+        record.terrain = GridText::ToGrades(terrain, record.Size());
+        record.fog = GridText::ToFlags(fog, record.Size());
     }
 }
 
@@ -210,35 +333,13 @@ static void to_json(Json& json, const Record& record) {
     }
 }
 
-template <HasFields Record>
-static void from_json(const Json& json, Record& record) {
-    if (!json.is_object()) {
-        throw SaveError("a record is no object");
-    }
-    if constexpr (std::same_as<Record, SaveStruct>) {
-        savedBy = VersionOf(json);
-    }
-    Fields(record, [&]<class Field>(const char* name, Field& field, const char* since) {
-        if (const auto stored = json.find(name); stored != json.end() && IsOfKind<Field>(*stored)) {
-            stored->get_to(field);
-        } else if (Version::Parse(since) <= savedBy) {
-            throw SaveError(std::string("the record lacks \"") + name + "\"");
-        }
-    });
-    if constexpr (std::same_as<Record, MapData>) {
-        record.terrain = GridText::ToGrades(json.at("terrain").get<std::string>(), record.Size());
-        record.fog = GridText::ToFlags(json.at("fog").get<std::string>(), record.Size());
-    }
+static void from_json(const Json& json, SaveStruct& record) {
+    ReadRecord(json, record);
 }
 
 template <HasFields Record>
 static void to_json(Json& json, const std::shared_ptr<Record>& record) {
     json = record ? Json(*record) : Json();
-}
-
-template <HasFields Record>
-static void from_json(const Json& json, std::shared_ptr<Record>& record) {
-    record = json.is_null() ? nullptr : std::make_shared<Record>(json.get<Record>());
 }
 
 namespace {
@@ -253,6 +354,10 @@ void Require(bool sound, const char* what) {
 
 /// Refuses a record that the managers could not work on.
 void CheckSoundness(const SaveStruct& record) {
+    // A record that has been played on names the last version that ran it.
+    Require(!record.applicationVersion ||
+                Version::TryParse(record.lastApplicationVersion.value_or("")).has_value(),
+            "last version");
     for (const auto& [mapId, map] : record.maps) {
         Require(map != nullptr, "map");
         for (const auto& [cell, pointId] : map->points) {

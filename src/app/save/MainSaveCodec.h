@@ -7,7 +7,9 @@ namespace Deepward {
 /// The layout of the main game's save file: the record as JSON under the key "save". A record that
 /// lacks a key which its own version writes is refused as damaged, so that the copy is read
 /// instead; a key that only later versions write keeps the value of a new record, so older saves go
-/// on loading. A key that holds null or a value of another kind counts as lacking.
+/// on loading. A value that is null, of another kind or out of its field's range is damage too, in
+/// every version and at every depth: inside lists and maps, world maps and armaments. A record of a
+/// newer version is refused as such, whatever else it holds.
 SaveCodec MainSaveCodec();
 
 } // namespace Deepward

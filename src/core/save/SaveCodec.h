@@ -3,13 +3,26 @@
 #include "core/save/SaveStruct.h"
 #include "platform/storage/SaveData.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Deepward {
+
+/// A record that a version above the game's wrote or last ran. The game does not start on it, and
+/// no copy replaces it: its version may save what this one cannot tell from damage.
+struct NewerSaveError : std::runtime_error {
+    explicit NewerSaveError(const std::string& version)
+        : runtime_error("the save is of the newer version " + version), saveVersion(version) {}
+
+    std::string saveVersion;
+};
 
 /// How the record is laid out in a save file. The layout knows the maps and armaments of the
 /// folders above this one, so the application supplies it.
 struct SaveCodec {
     SaveData (*encode)(const SaveStruct& record) = nullptr;
-    /// Throws SaveDecipherError for content that is no sound record.
+    /// Throws NewerSaveError for a record of a newer version, whatever else it holds, and
+    /// otherwise SaveDecipherError for content that is no sound record.
     SaveStruct (*decode)(const SaveData& content) = nullptr;
 };
 

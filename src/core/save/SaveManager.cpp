@@ -1,7 +1,6 @@
 #include "core/save/SaveManager.h"
 
 #include "core/MsgManager.h"
-#include "core/Version.h"
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timers.h"
@@ -84,10 +83,8 @@ bool SaveManager::TryRestore(std::string_view text) {
 
 bool SaveManager::IsPlayable(std::string_view text) const {
     try {
-        const SaveStruct record = Decode(text);
-        return record.applicationVersion &&
-               Version::Parse(record.lastApplicationVersion.value_or("")) <=
-                   Version::Parse(Device::AppVersion());
+        // The codec refuses a record of a newer version.
+        return Decode(text).applicationVersion.has_value();
     } catch (const std::runtime_error& error) {
         Log::Warning("[SaveManager] refused a save: {}", error.what());
         return false;

@@ -1,6 +1,12 @@
+#include "app/save/MainSaveCodec.h"
 #include "campaign/Bot.h"
+#include "campaign/Game.h"
 #include "city/StoreManager.h"
+#include "config/DBManager.h"
+#include "config/MapDBManager.h"
+#include "core/save/SaveManager.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "services/GlobalData.h"
 #include "support/game/GameTest.h"
 #include "world/MapManager.h"
@@ -42,6 +48,28 @@ TEST_F(CampaignTest, TheGameGoesOnFromTheBotsSave) {
     EXPECT_EQ(MapManager::Instance().LastNormalMapId(), MAP_ID);
     EXPECT_EQ(StoreManager::Instance().Items().size(), items.size());
     EXPECT_EQ(GlobalData::Instance().roleName, "守灯人");
+}
+
+TEST_F(CampaignTest, TheSaveOfEachMapAndOfTheWholeGameLoadsAsItWasWritten) {
+    Log::Recorder errors;
+    Session session(dataDir.Path(), 1, Driver::DEFAULT_EPOCH);
+    SealCheck sealCheck(session);
+    Bot bot(session, sealCheck);
+    const SaveCodec codec = MainSaveCodec();
+    for (int mapId = 1;; ++mapId) {
+        const bool wholeGame = !DB().MapDB->IsMapId(mapId);
+        bot.Play(wholeGame ? std::nullopt : std::optional(mapId));
+        const std::string written =
+            SaveManager::Instance().LoadRawString(SaveManager::AUTO_SAVE_NAME);
+        EXPECT_EQ(codec.encode(codec.decode(SaveData::Parse(written))).ToText(), written) << mapId;
+        // The managers take it up, and the bot plays on from it.
+        session.StayAway(0);
+        if (wholeGame) {
+            break;
+        }
+    }
+    EXPECT_EQ(NewestMap(), 13);
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST(ReportTest, NamesEachBrokenPromise) {
