@@ -188,6 +188,8 @@ TEST_F(DecodedPicturesTest, APictureKeptAsideWaitsAtItsSizeUntilTakenWithinItsSh
         pictures.PrepareAside(sprite, static_cast<int>(sprite.Size().x) * 3 / 4,
                               static_cast<int>(sprite.Size().y));
     }
+    // A picture that a worker is still decoding cannot be let go, so the rule is seen once all are.
+    pictures.AwaitPrepared();
     for (const char* name : {"castle", "potion", "anvil", "coin"}) {
         pictures.Get(Sprite::Load(fmt::format("test/{}", name)));
     }
