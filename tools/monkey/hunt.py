@@ -58,11 +58,18 @@ class Start:
     open_map: int = 0
     trial_rooms: int = 0
 
+    def __post_init__(self):
+        # A lone name would be passed on letter by letter, and no letter leads back.
+        if not isinstance(self.ways_back, tuple) or not all(
+            isinstance(name, str) and name for name in self.ways_back
+        ):
+            raise TypeError(f"the ways back must be a tuple of node names, not {self.ways_back!r}")
+
 
 def tower(playthrough, floor):
     """A recorded game, as far as its first arrival on a floor."""
     text = (PLAYS / f"{playthrough}.play").read_text()
-    return Start(text[: text.index(f"# Floor {floor}\n")], "ResumeButton")
+    return Start(text[: text.index(f"# Floor {floor}\n")], ("ResumeButton",))
 
 
 STARTS = {
