@@ -2,8 +2,7 @@
 """Lets deepward-monkey loose in sittings, each with a seed of its own, from every starting point in
 turn. Fails when any sitting does. The long run is
 
-    cmake --preset sanitize && cmake --build build-sanitize
-    tools/monkey/hunt.py build-sanitize --sittings 400
+    tools/build sanitize && tools/monkey/hunt.py build-sanitize --sittings 400
 
 and `--first-seed N --sittings 1` repeats the sitting with seed N. With `--record` each sitting also
 leaves BUILD/monkey-N.play, its starting script and every command after it, which the driver replays
