@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # the long runs' package lists are used by the scripts that source it
-# The set-up that ./play and ./check share. Source it from the repository's root.
+# The set-up that ./play, ./check and the long runs share. Source it from the repository's root.
 
 readonly DEBIAN_PACKAGES=(
     build-essential cmake ninja-build ccache mold pkg-config python3 clang-format ca-certificates
@@ -65,11 +65,26 @@ install_glyphs() {
     cp package-lock.json "$installed_from"
 }
 
+# The folder that a preset of CMakePresets.json builds into.
+build_folder() {
+    if [[ $1 == default ]]; then echo build; else echo "build-$1"; fi
+}
+
+# Installs what the build needs, and configures the preset's folder (default: build/) if it is new.
 set_up() {
+    local preset=${1:-default}
     install_packages
     install_glyphs
-    if [[ ! -f build/build.ninja ]]; then
-        say "Configuring; the first build takes some minutes"
-        cmake --preset default --log-level=WARNING
+    if [[ ! -f $(build_folder "$preset")/build.ninja ]]; then
+        say "Configuring $(build_folder "$preset")/; the first build takes some minutes"
+        cmake --preset "$preset" --log-level=WARNING
     fi
+}
+
+# Sets up and builds a preset's folder, with the given options of cmake --build.
+build_preset() {
+    local preset=$1
+    shift
+    set_up "$preset"
+    cmake --build "$(build_folder "$preset")" "$@"
 }

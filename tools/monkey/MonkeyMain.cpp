@@ -5,6 +5,7 @@
 #include "monkey/Coverage.h"
 #include "monkey/DeadEndWatch.h"
 #include "monkey/Monkey.h"
+#include "monkey/WaysBack.h"
 #include "platform/base/Error.h"
 #include "platform/engine/FrameLoop.h"
 
@@ -44,6 +45,7 @@ public:
 
     void Run() {
         Start();
+        CheckWaysBack(settings_.waysBack);
         for (const std::string& script : settings_.opening) {
             driver_.RunFile(script);
         }
@@ -143,7 +145,8 @@ int main(int argc, char** argv) try {
     arguments.add_option("--actions", settings.actions, "How many inputs to make up");
     arguments.add_option("--restart-every", settings.actionsPerRun, "Actions between restarts")
         ->check(CLI::PositiveNumber);
-    arguments.add_option("--way-back", settings.waysBack, "The buttons that lead into the game");
+    arguments.add_option("--way-back", settings.waysBack,
+                         "The name of a button that leads into the game, once for each");
     arguments.add_flag("--list-presses", settings.listPresses, "Tell what was pressed how often");
     arguments.add_option("--shot", settings.failureShot, "Where to put a picture of a failure");
     arguments.add_option("--record", settings.record, "Where to write every command made up")

@@ -2,8 +2,7 @@
 """Lets deepward-monkey loose in sittings, each with a seed of its own, from every starting point in
 turn. Fails when any sitting does. The long run is
 
-    cmake --preset sanitize && cmake --build build-sanitize
-    tools/monkey/hunt.py build-sanitize --sittings 400
+    tools/build sanitize && tools/monkey/hunt.py build-sanitize --sittings 400
 
 and `--first-seed N --sittings 1` repeats the sitting with seed N. With `--record` each sitting also
 leaves BUILD/monkey-N.play, its starting script and every command after it, which the driver replays
@@ -58,11 +57,18 @@ class Start:
     open_map: int = 0
     trial_rooms: int = 0
 
+    def __post_init__(self):
+        # A lone name would be passed on letter by letter, and no letter leads back.
+        if not isinstance(self.ways_back, tuple) or not all(
+            isinstance(name, str) and name for name in self.ways_back
+        ):
+            raise TypeError(f"the ways back must be a tuple of node names, not {self.ways_back!r}")
+
 
 def tower(playthrough, floor):
     """A recorded game, as far as its first arrival on a floor."""
     text = (PLAYS / f"{playthrough}.play").read_text()
-    return Start(text[: text.index(f"# Floor {floor}\n")], "ResumeButton")
+    return Start(text[: text.index(f"# Floor {floor}\n")], ("ResumeButton",))
 
 
 STARTS = {

@@ -172,6 +172,10 @@ Node& Clone(const Node& original, Node& parent) {
     return clone;
 }
 
+bool MakesNode(std::string_view tag) {
+    return NodeKinds().contains(tag);
+}
+
 void RegisterNode(std::string tag, NodeFactory factory) {
     NodeKinds()[std::move(tag)] = factory;
 }

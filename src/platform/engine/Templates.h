@@ -21,6 +21,9 @@ Node& Build(const std::shared_ptr<const Element>& element, Node& parent);
 /// Another node from the same element as `original`, at its position and as active as it is.
 Node& Clone(const Node& original, Node& parent);
 
+/// Whether `<tag>` builds a node, rather than a component or a part of one.
+bool MakesNode(std::string_view tag);
+
 using NodeFactory = std::unique_ptr<Node> (*)();
 using ComponentFactory = std::unique_ptr<Component> (*)();
 void RegisterNode(std::string tag, NodeFactory factory);
