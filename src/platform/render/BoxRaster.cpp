@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace BoxRaster {
 namespace {
@@ -79,19 +78,20 @@ Surface Render(const BoxStyle& style, int width, int height) {
     const auto isStraight = [&](float y) {
         return std::abs(y) <= half.y - clear && std::abs(y - style.shadow / 2) <= half.y - clear;
     };
-    std::optional<std::uint32_t> straightFill;
+    // The fill of the row above, when that row was straight too.
+    bool aboveIsStraight = false;
+    std::uint32_t straightFill = 0;
     for (int y = 0; y < surface.Height(); ++y) {
         const float down = std::clamp(static_cast<float>(y - margin) / (2 * half.y), 0.0F, 1.0F);
         const Color fill = Lerp(style.top, style.bottom, down);
         const auto row = surface.Row(y);
-        if (!isStraight(static_cast<float>(y) - middle.y)) {
-            straightFill.reset();
-        } else if (straightFill == fill.Packed()) {
+        const bool straight = isStraight(static_cast<float>(y) - middle.y);
+        if (straight && aboveIsStraight && straightFill == fill.Packed()) {
             std::ranges::copy(surface.Row(y - 1), row.begin());
             continue;
-        } else {
-            straightFill = fill.Packed();
         }
+        aboveIsStraight = straight;
+        straightFill = fill.Packed();
         std::uint32_t pixel = 0;
         for (int x = 0; x < (surface.Width() + 1) / 2; ++x) {
             pixel = x <= end ? PixelAt(style, Cell{x, y}.ToVec2() - middle, half, fill) : pixel;
