@@ -1,9 +1,11 @@
 #include "platform/audio/DecodedSounds.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadEnd.h"
 #include "platform/package/Assets.h"
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 #include <utility>
 
 namespace {
@@ -84,6 +86,9 @@ void DecodedSounds::AwaitPrepared() {
 }
 
 std::shared_ptr<DecodedSounds::Clip> DecodedSounds::Decode(const std::string& path) {
+    // Clips are decoded on a worker too, and SDL frees the text of a thread's last error only for
+    // its own threads.
+    ThreadEnd::Call(SDL_TLSCleanup);
     auto clip = std::make_shared<Clip>();
     clip->chunk.reset(Mix_LoadWAV(path.c_str()));
     if (!clip->chunk) {

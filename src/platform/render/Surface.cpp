@@ -1,10 +1,12 @@
 #include "platform/render/Surface.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/ThreadEnd.h"
 #include "platform/render/PngBands.h"
 #include "platform/render/SmoothStretch.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <algorithm>
 
 namespace {
@@ -62,6 +64,9 @@ Surface Surface::Decode(std::string_view bytes) {
     if (std::optional<Surface> banded = PngBands::Decode(bytes)) {
         return std::move(*banded);
     }
+    // Pictures are decoded on workers too, and SDL frees the text of a thread's last error only
+    // for its own threads.
+    ThreadEnd::Call(SDL_TLSCleanup);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (!stream) {
