@@ -225,6 +225,25 @@ TEST_F(SaveTest, ASaveOfAnOlderVersionNeedsOnlyTheKeysThatItsVersionWrote) {
                 testing::ElementsAre(testing::HasSubstr("lacks \"lastNormalMapId\"")));
 }
 
+TEST_F(SaveTest, AnOlderRecordOfANewPlayerIsReadTheSameOnceWrittenAgain) {
+    Json old = Json::parse(SaveWithCoins(5));
+    old["save"]["version"] = "1.9.4";
+    const SaveCodec codec = MainSaveCodec();
+    for (const bool erased : {true, false}) {
+        SCOPED_TRACE(erased);
+        // The new player's first version is written as null, for none.
+        if (erased) {
+            old["save"].erase("applicationVersion");
+        } else {
+            old["save"]["applicationVersion"] = nullptr;
+        }
+        const SaveStruct record = codec.decode(SaveData::Parse(old.dump()));
+        EXPECT_FALSE(record.applicationVersion);
+        const std::string written = codec.encode(record).ToText();
+        EXPECT_EQ(codec.encode(codec.decode(SaveData::Parse(written))).ToText(), written);
+    }
+}
+
 TEST_F(SaveTest, EachSaveLeavesItsCopyWithTheSameBytes) {
     for (const int coins : {5, 6}) {
         const std::string saved = SaveWithCoins(coins);

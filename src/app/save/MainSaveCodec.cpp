@@ -250,7 +250,7 @@ static void Read(const Json& stored, Field& field) {
             field = std::move(record);
         }
     } else if constexpr (IS_OPTIONAL<Field>) {
-        // A saved record holds a value; null is only written for one that was never saved.
+        // Null, for none, is taken as a lacking key is, before the value is read.
         Read(stored, field.emplace());
     } else if constexpr (std::same_as<Field, bool>) {
         RequireFit(stored.is_boolean());
@@ -291,7 +291,8 @@ static void Read(const Json& stored, Field& field) {
 }
 
 /// A key that the record's version writes must be there; one of a later version keeps the value
-/// of a new record. A key that is there holds a fit value, whatever the version.
+/// of a new record. A key that is there holds a fit value, whatever the version; for an optional
+/// field, null says that it has none.
 template <HasFields Record>
 static void ReadRecord(const Json& json, Record& record) {
     RequireFit(json.is_object());
@@ -299,9 +300,10 @@ static void ReadRecord(const Json& json, Record& record) {
         RefuseNewer(json);
         savedBy = VersionOf(json);
     }
-    Fields(record, [&](const char* name, auto& field, const char* since) {
+    Fields(record, [&]<class Field>(const char* name, Field& field, const char* since) {
         const auto stored = json.find(name);
-        if (stored == json.end()) {
+        // An optional field without a value is written as null, which is as good as lacking it.
+        if (stored == json.end() || (IS_OPTIONAL<Field> && stored->is_null())) {
             if (Version::Parse(since) <= savedBy) {
                 throw SaveError(std::string("the record lacks \"") + name + "\"");
             }
