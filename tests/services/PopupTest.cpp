@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "platform/engine/Stage.h"
+#include "platform/ui/Label.h"
 #include "services/TowerHooks.h"
 #include "services/UIConfirmBox.h"
 #include "services/UIManager.h"
@@ -80,6 +81,19 @@ TEST_F(PopupTest, TipsStackWithTheNewestLowestAndThenVanish) {
     EXPECT_THAT(heights, ElementsAre(390, 270, 150));
     Play("wait 2");
     EXPECT_FALSE(Sees("第三条"));
+}
+
+TEST_F(PopupTest, ATipAlikeToTheNewestOnScreenIsNotShownTwice) {
+    for (const char* text : {"磁盘已满", "磁盘已满", "另一条", "磁盘已满"}) {
+        Popups().ShowTips(text);
+    }
+    Popups().ShowTips("另一条", UIManager::TIP_SECONDS, /*important=*/true);
+    Play("wait 1.1");
+    std::vector<std::string> texts;
+    for (const auto& tip : Stage::Ui().GetComponentsInChildren<UITips>()) {
+        texts.push_back(tip->Get<Label>("tipsText").Text());
+    }
+    EXPECT_THAT(texts, ElementsAre("磁盘已满", "另一条", "磁盘已满", "另一条"));
 }
 
 TEST_F(PopupTest, InputBoxHandsOverTheEditedText) {
