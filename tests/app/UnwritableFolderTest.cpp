@@ -84,6 +84,22 @@ TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
     }
 }
 
+TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
+    Close();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directory(dataDir.Path());
+    {
+        const Obstruction obstruction(GetParam(), dataDir.Path());
+        ComeToTheMenu();
+        ErrorsOf("run tests/playthroughs/steps/tutorial.play");
+        ErrorsOf("until 存档失败，请检查磁盘空间");
+        EXPECT_TRUE(Shows("immulateBtn"));
+        Close();
+    }
+    EXPECT_THAT(FilesIn(dataDir.Path()),
+                testing::Each(testing::Key(testing::StartsWith("service/"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder,
                          testing::Values(Obstacle::FullDisk, Obstacle::ClosedFolder),
                          [](const auto& info) {
