@@ -53,6 +53,13 @@ protected:
         EXPECT_FALSE(Sees(NETWORK_TEXT));
         ErrorsOf("wait 4");
     }
+
+    /// Closes the application and empties its folder.
+    void BecomeANewPlayer() {
+        Close();
+        std::filesystem::remove_all(dataDir.Path());
+        std::filesystem::create_directory(dataDir.Path());
+    }
 };
 
 TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
@@ -74,9 +81,7 @@ TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
 }
 
 TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
-    Close();
-    std::filesystem::remove_all(dataDir.Path());
-    std::filesystem::create_directory(dataDir.Path());
+    BecomeANewPlayer();
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
         ComeToTheMenu();
@@ -85,9 +90,7 @@ TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
 }
 
 TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
-    Close();
-    std::filesystem::remove_all(dataDir.Path());
-    std::filesystem::create_directory(dataDir.Path());
+    BecomeANewPlayer();
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
         ComeToTheMenu();
