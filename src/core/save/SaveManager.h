@@ -49,16 +49,17 @@ public:
     bool IsPlayable(std::string_view text) const;
 
 private:
-    void AutoSave();
-
-    SaveStruct _save;
-    /// Whether the record is that of the save file itself.
-    bool fromSave_ = false;
     struct Unwritten {
         SaveStruct record;
         /// What the player is to learn of the refusal.
         std::string why;
     };
+
+    void AutoSave();
+
+    SaveStruct _save;
+    /// Whether the record is that of the save file itself.
+    bool fromSave_ = false;
     /// The record of the tutorial's end that the disk refused, for the next Load.
     std::optional<Unwritten> unwritten_;
     /// Why the record that the last Load took is not on the disk; empty when it is, or once told.
