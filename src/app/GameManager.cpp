@@ -120,6 +120,7 @@ void GameManager::Awake() {
     }
 
     UIManager::Instance().ShowView<UITip>(LayerEnum::Tips);
+    SaveManager::Instance().TellWhyUnwritten();
     MapManager::Instance().LoadMap();
     if (TutorialManager::Instance().FirstTimeEnter()) {
         UIManager::Instance().ShowView<UITutorial>();

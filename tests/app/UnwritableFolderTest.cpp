@@ -53,6 +53,13 @@ protected:
         EXPECT_FALSE(Sees(NETWORK_TEXT));
         ErrorsOf("wait 4");
     }
+
+    /// Closes the application and empties its folder.
+    void BecomeANewPlayer() {
+        Close();
+        std::filesystem::remove_all(dataDir.Path());
+        std::filesystem::create_directory(dataDir.Path());
+    }
 };
 
 TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
@@ -74,14 +81,26 @@ TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
 }
 
 TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
-    Close();
-    std::filesystem::remove_all(dataDir.Path());
-    std::filesystem::create_directory(dataDir.Path());
+    BecomeANewPlayer();
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
         ComeToTheMenu();
         Close();
     }
+}
+
+TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
+    BecomeANewPlayer();
+    {
+        const Obstruction obstruction(GetParam(), dataDir.Path());
+        ComeToTheMenu();
+        ErrorsOf("run tests/playthroughs/steps/tutorial.play");
+        ErrorsOf("until 存档失败，请检查磁盘空间");
+        EXPECT_TRUE(Shows("immulateBtn"));
+        Close();
+    }
+    EXPECT_THAT(FilesIn(dataDir.Path()),
+                testing::Each(testing::Key(testing::StartsWith("service/"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder,

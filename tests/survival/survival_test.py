@@ -26,6 +26,7 @@ FULL_DISK_BYTES = 512
 @dataclass
 class Game:
     opening: str  # a playthrough that ends in the game
+    first_run: list  # the way of a new player who cannot log in from the boot into it
     resume: list  # the way back into it from the start menu
     landmark: str  # the name of a node that only its screen has
     step: list  # takes a second or more, and saves
@@ -33,11 +34,30 @@ class Game:
 
 
 TOWER_STEP = ["key Left", "key Right", "wait 1", "key F5"]
+PLAYTHROUGHS = "tests/playthroughs"
+
+
+def tower(opening):
+    return Game(
+        opening,
+        [f"run {PLAYTHROUGHS}/{opening}.play"],
+        ["press ResumeButton"],
+        "flyButton",
+        TOWER_STEP,
+        "SaveFile",
+    )
+
+
 GAMES = {
-    "24 floors": Game("tower24_start", ["press ResumeButton"], "flyButton", TOWER_STEP, "SaveFile"),
-    "50 floors": Game("tower50_start", ["press ResumeButton"], "flyButton", TOWER_STEP, "SaveFile"),
+    "24 floors": tower("tower24_start"),
+    "50 floors": tower("tower50_start"),
     "main game": Game(
-        "tutorial", ["press DeepwardButton"], "immulateBtn", ["wait 1"], "Deepward/autosave"
+        "tutorial",
+        [f"run {PLAYTHROUGHS}/steps/boot.play", f"run {PLAYTHROUGHS}/steps/tutorial.play"],
+        ["press DeepwardButton"],
+        "immulateBtn",
+        ["wait 1"],
+        "Deepward/autosave",
     ),
 }
 
@@ -153,9 +173,25 @@ def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
     assert (folder / game.save).read_bytes() == before, "the old save did not survive"
 
 
+def start_unable_to_write(driver, game, obstacle):
+    """A new player, on a disk that takes nothing from the first start, plays into the game."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        with Run(driver, folder) as run:
+            with obstacle(run, folder):
+                run.play(*game.first_run, *game.step)
+                assert run.shows(game.landmark), "the game did not open"
+                run.play("until 存档失败")
+                run.play(*game.step)
+                run.quit()
+        assert not (folder / game.save).exists(), "a save was written"
+
+
 def try_game(driver, folder, game, rounds):
+    for obstacle in (full_disk, read_only):
+        start_unable_to_write(driver, game, obstacle)
     with Run(driver, folder) as run:
-        run.play(f"run tests/playthroughs/{game.opening}.play", *game.step)
+        run.play(f"run {PLAYTHROUGHS}/{game.opening}.play", *game.step)
         run.quit()
     for _ in range(rounds):
         kill_in_mid_play(driver, folder, game)
@@ -174,7 +210,10 @@ def main():
     for name, game in GAMES.items():
         with tempfile.TemporaryDirectory() as folder:
             try_game(options.driver, Path(folder), game, options.rounds)
-        print(f"{name}: {options.rounds} kills, a full disk and a read-only folder survived")
+        print(
+            f"{name}: {options.rounds} kills, a full disk and a read-only folder survived,"
+            " also by a new player"
+        )
 
 
 if __name__ == "__main__":

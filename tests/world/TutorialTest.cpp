@@ -1,5 +1,6 @@
 #include "core/CommonSetting.h"
 #include "platform/base/Files.h"
+#include "support/ClosedFolder.h"
 #include "support/game/MainGameTest.h"
 #include "support/game/Managers.h"
 #include "ui/UIManager.h"
@@ -8,10 +9,14 @@
 #include "world/tutorial/UIChat.h"
 #include "world/windows/UIWorld.h"
 
+#include <filesystem>
+#include <gmock/gmock.h>
+
 namespace Deepward {
 namespace {
 
 const auto& LINES = CommonSetting::TUTORIAL_DRAGONFLY_CHATS;
+constexpr int REFUGEE = 10040;
 
 /// Without a save file, the main scene begins the first run.
 class Tutorial : public MainGameTest, protected Managers {
@@ -83,7 +88,6 @@ TEST_F(Tutorial, TheRoomsWallsAndItsShutDoorRefuseAStep) {
 // The camp fills the team with every refugee on the roster, past the team limit. The city then
 // starts from a fresh record, so none of them comes home a second time.
 TEST_F(Tutorial, TheCampsCrowdIsLeftBehindWhenTheCityOpens) {
-    constexpr int REFUGEE = 10040;
     constexpr int RECRUITS = 10;
     const int inRoster = Roster().GetHero(REFUGEE);
     AwaitCorridor();
@@ -100,6 +104,35 @@ TEST_F(Tutorial, TheCampsCrowdIsLeftBehindWhenTheCityOpens) {
          "until 点击任意位置继续\ntap 360 640\nuntil 正在前往主城\nuntil 向灯火献祭");
     EXPECT_EQ(Roster().GetHero(REFUGEE), inRoster);
     EXPECT_EQ(Party().TeamInfo().count, 0);
+}
+
+// The disk refuses the new record, as a full one would: the city opens on it all the same, and
+// says why it will not be kept. Only the save's folder is closed, so that the game service, which
+// would name the disk as well, does not.
+TEST_F(Tutorial, ARecordThatTheDiskRefusesStillOpensTheCityAndIsTold) {
+    const std::string saves = std::filesystem::path(SavePath()).parent_path();
+    std::filesystem::create_directories(saves);
+    const int inRoster = Roster().GetHero(REFUGEE);
+    AwaitCorridor();
+    const ClosedFolder closed(saves);
+    Play("key Right 1.5\nuntil 烧毁的村庄\npress 进入\npress 全部拾取\npress 继续\n"
+         "key Right 1.5\nuntil 难民营火\npress 进入\npress heroList/10040\npress confirmBtn\n"
+         "press 继续赶路\nkey Right 1.5\nuntil 鼠患路口\npress 进入\npress 战斗\nuntil 战利品\n"
+         "press 全部拾取\npress 继续\nuntil 路通了\npress 离开\nkey Right 1.5\n"
+         "until 点击任意位置继续");
+    EXPECT_THAT(ErrorsOf("tap 360 640"), testing::ElementsAre(testing::HasSubstr(saves)));
+    EXPECT_THAT(TipsInOrder(), testing::Contains("无法保存数据，请检查磁盘空间和文件夹权限"));
+    ErrorsOf("until 向灯火献祭");
+    EXPECT_TRUE(Shows("immulateBtn"));
+    EXPECT_FALSE(TutorialManager::Instance().FirstTimeEnter());
+    EXPECT_EQ(Roster().GetHero(REFUGEE), inRoster);
+
+    // It was told once; the next start has no record but the disk's, which is none.
+    ErrorsOf("wait 1");
+    LoadMainScene();
+    EXPECT_TRUE(TutorialManager::Instance().FirstTimeEnter());
+    EXPECT_THAT(TipsInOrder(), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(saves));
 }
 
 } // namespace

@@ -69,7 +69,9 @@ HeadlessSession::HeadlessSession(const std::string& dataDir, std::uint64_t seed,
     if (saves.Exists(SaveManager::AUTO_SAVE_NAME)) {
         Fail("{} already holds a game", dataDir);
     }
-    saves.SaveWhenTutorialFinished();
+    if (!saves.SaveWhenTutorialFinished()) {
+        Fail("{} takes no save", dataDir);
+    }
     Start();
 }
 

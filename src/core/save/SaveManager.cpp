@@ -4,16 +4,28 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Timers.h"
+#include "services/DataFolder.h"
+
+#include <utility>
 
 namespace Deepward {
 
 namespace {
 
 constexpr int FAILURES_PER_WARNING = 10;
+constexpr const char* UNSAVED = "存档失败";
 
 } // namespace
 
 bool SaveManager::Load(const std::string& name) {
+    untold_.clear();
+    if (name == AUTO_SAVE_NAME && unwritten_) {
+        _save = std::move(unwritten_->record);
+        untold_ = std::move(unwritten_->why);
+        unwritten_.reset();
+        fromSave_ = false;
+        return true;
+    }
     std::optional<LoadedFile> loaded = LoadFile(name);
     _save = loaded ? std::move(loaded->record) : SaveStruct();
     fromSave_ = loaded && !loaded->fromCopy;
@@ -69,7 +81,20 @@ bool SaveManager::SaveWhenTutorialFinished() {
     SaveStruct record;
     record.applicationVersion = Device::AppVersion();
     record.lastApplicationVersion = Device::AppVersion();
-    return SaveToFile(AUTO_SAVE_NAME, record);
+    try {
+        return SaveToFile(AUTO_SAVE_NAME, record);
+    } catch (const SaveError& error) {
+        // The player goes on as on a played save that the disk will not take.
+        Log::Error("[SaveManager] {}", error.what());
+        unwritten_ = {std::move(record), DataFolder::TextFor(error, UNSAVED)};
+        return false;
+    }
+}
+
+void SaveManager::TellWhyUnwritten() {
+    if (!untold_.empty()) {
+        MsgManager::Instance().PopupTextTip(std::exchange(untold_, {}));
+    }
 }
 
 bool SaveManager::TryRestore(std::string_view text) {

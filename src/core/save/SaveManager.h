@@ -4,6 +4,9 @@
 #include "core/save/SaveStruct.h"
 #include "platform/base/SingletonTemplate.h"
 
+#include <optional>
+#include <string>
+
 namespace Deepward {
 
 /// Holds the one live record of the main game and writes it every second while the autosave runs.
@@ -14,7 +17,8 @@ public:
     /// A new player's record until one is loaded.
     SaveStruct& data() { return _save; }
 
-    /// False, and a new record, when there is no such save. Throws when it cannot be read.
+    /// False, and a new record, when there is no such save. Throws when it cannot be read. After a
+    /// tutorial's end that could not be written, the autosave's next Load takes that record.
     bool Load(const std::string& name) override;
     /// For a record that Load read from the save but the game could not start on: takes the
     /// record of the temporary copy instead, leaving both files as they are. False, with the
@@ -30,8 +34,13 @@ public:
     void AutoSaveNow();
 
     /// Writes a new record that only says that the tutorial is over. The tutorial's own record
-    /// stays in memory for the scene that is still running, until the next Load.
+    /// stays in memory for the scene that is still running, until the next Load. When the record
+    /// cannot be written, the next Load takes it all the same, so that the game goes on from it,
+    /// and the answer is false.
     bool SaveWhenTutorialFinished();
+    /// Tells the player, once, why the record that the last Load took is not on the disk. For the
+    /// start of a scene once it shows tips: those of the scene that failed to write it go with it.
+    void TellWhyUnwritten();
 
     /// Stops the autosave and makes a downloaded text the save, for the next start of the scene.
     /// False, with nothing changed, when it is no save or was written by a newer version.
@@ -40,11 +49,21 @@ public:
     bool IsPlayable(std::string_view text) const;
 
 private:
+    struct Unwritten {
+        SaveStruct record;
+        /// What the player is to learn of the refusal.
+        std::string why;
+    };
+
     void AutoSave();
 
     SaveStruct _save;
     /// Whether the record is that of the save file itself.
     bool fromSave_ = false;
+    /// The record of the tutorial's end that the disk refused, for the next Load.
+    std::optional<Unwritten> unwritten_;
+    /// Why the record that the last Load took is not on the disk; empty when it is, or once told.
+    std::string untold_;
     int failuresInARow_ = 0;
 };
 

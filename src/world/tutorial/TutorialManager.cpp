@@ -236,6 +236,7 @@ void TutorialManager::ArriveInCity() {
 }
 
 void TutorialManager::StartGame() {
+    // Should the disk refuse it, the scene starts on the new record all the same.
     SaveManager::Instance().SaveWhenTutorialFinished();
     BundleManager::LoadScene("MainScene", "Scenes");
 }
