@@ -97,7 +97,8 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
              // The service has forgotten the account, so this run does too. A file that keeps
              // it is dropped at the next start, when the service no longer knows the login.
              GlobalData::Instance().ClearLogin();
-             Log::Guard("SelfSDK", [] { LoginStore::SaveLoginInfo(); });
+             DataFolder::GuardAnswer("SelfSDK", GameFamily::Towers(),
+                                     [] { LoginStore::SaveLoginInfo(); });
              InitConfigs::Instance().DoInit();
              callback();
          });
@@ -137,7 +138,8 @@ void SelfSDK::StoreADFreeGEMCheck(double revenue, const std::string& currency_ty
     Call({.path = "/api/store/adFreeGEMCheck",
           .form = form,
           .logName = "StoreADFreeGEM",
-          .refusal = Refusal::Silent},
+          .refusal = Refusal::Silent,
+          .unprompted = true},
          [](const Json& reply) {
              GlobalData& data = GlobalData::Instance();
              data.princessGEMnum = reply.at("freeGEM").get<int>();
