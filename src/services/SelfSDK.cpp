@@ -95,10 +95,10 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
           .emptyReplyAlert = "系统异常，请联系管理员"},
          [callback](const Json&) {
              // The service has forgotten the account, so this run does too. A file that keeps
-             // it is dropped at the next start, when the service no longer knows the login.
+             // it is dropped at the next start, when the service no longer knows the login; and
+             // the configuration asked for next writes it too, and tells when it cannot.
              GlobalData::Instance().ClearLogin();
-             DataFolder::GuardAnswer("SelfSDK", GameFamily::Towers(),
-                                     [] { LoginStore::SaveLoginInfo(); });
+             Log::Guard("SelfSDK", [] { LoginStore::SaveLoginInfo(); });
              InitConfigs::Instance().DoInit();
              callback();
          });
