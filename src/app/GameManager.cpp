@@ -21,6 +21,8 @@
 #include "platform/base/Timers.h"
 #include "platform/engine/Templates.h"
 #include "rogue/windows/TrialComponents.h"
+#include "services/DataFolder.h"
+#include "services/GameFamily.h"
 #include "services/GlobalData.h"
 #include "services/InitConfigs.h"
 #include "services/ServiceSettings.h"
@@ -104,6 +106,7 @@ void GameManager::Awake() {
     GlobalData::Instance().game = GameNameEnum::Deepward;
     GameDefine::RES_CDN_PATH = ServiceSettings::Instance().url + "/" + GameDefine::RES_CDN_FOLDER;
     GameDefine::QQGroupStr.clear();
+    DataFolder::BeginStart(GameFamily::MainGame());
     InitConfigs::Instance().DoInit({this, &GameManager::OnInitConfigs});
 
     try {

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "services/BundleManager.h"
+#include "services/DataFolder.h"
 #include "services/SelfSDK.h"
 #include "services/ServiceSettings.h"
 
@@ -32,6 +33,7 @@ void GameInit::Configure(const Element& element) {
 }
 
 void GameInit::Start() {
+    DataFolder::BeginBoot();
     isWhiteList = false;
     RES_URL = ServiceSettings::Instance().url + "/res";
     Log::Info("[GameInit] PlayMode: Host");
@@ -54,7 +56,8 @@ void GameInit::Start() {
 
 Routine GameInit::InitPackage() {
     ShowStep("初始化");
-    Log::Guard("GameInit", [] { Package().UseCache(Device::DataDir() + "/package-cache"); });
+    DataFolder::GuardUnprompted("GameInit",
+                                [] { Package().UseCache(Device::DataDir() + "/package-cache"); });
     Package().SetHost(RES_URL);
     co_await NextFrame();
     lastResVersion = Package().Version();
@@ -164,7 +167,7 @@ void GameInit::OnDownloadOverFunction(bool succeeded) {
 void GameInit::EnterGame(bool recordVersion, bool clearUnusedBundles) {
     Log::Info("[GameInit] EnterGame");
     // Neither a full disk nor a stubborn cache file is a reason to keep the player out.
-    Log::Guard("GameInit", [&] {
+    DataFolder::GuardUnprompted("GameInit", [&] {
         if (recordVersion) {
             Preferences::SetString(LAST_VERSION, Package().Version());
         }

@@ -4,6 +4,7 @@
 #include "platform/engine/Element.h"
 #include "platform/storage/Preferences.h"
 #include "services/BundleManager.h"
+#include "services/DataFolder.h"
 #include "services/UIManager.h"
 
 namespace {
@@ -32,7 +33,8 @@ void UIPrivacy::Start() {
 }
 
 void UIPrivacy::OnClickConfirm() {
-    Log::Guard("UIPrivacy", [] { Preferences::SetInt(ACCEPTED, 1); });
+    // Its scene leaves at once, so the menu tells when the answer cannot be stored.
+    DataFolder::GuardUnprompted("UIPrivacy", [] { Preferences::SetInt(ACCEPTED, 1); });
     NextScene();
 }
 

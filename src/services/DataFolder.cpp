@@ -1,9 +1,43 @@
 #include "services/DataFolder.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "services/GameFamily.h"
 #include "services/ServiceSettings.h"
 
+#include <utility>
+
 namespace DataFolder {
+namespace {
+
+/// The start that runs, and whether it has told of the disk.
+struct Start {
+    /// None in the boot.
+    const GameFamily* family = nullptr;
+    bool told = false;
+    /// What the boot could not write, for the first start to tell.
+    bool owed = false;
+};
+
+Start& Running() {
+    static Start start;
+    return start;
+}
+
+/// Runs a write; when the disk refuses it, `tell` runs after the failure is logged.
+void Guard(std::string_view label, const std::function<void()>& write,
+           const std::function<void()>& tell) {
+    try {
+        write();
+    } catch (const std::exception& error) {
+        Log::Error("[{}] {}", label, error.what());
+        if (Files::IsUnwritable(error)) {
+            tell();
+        }
+    }
+}
+
+} // namespace
 
 bool IsUnwritable(const HttpResponse& response) {
     return response.IsFinished() && response.status == Http::INSUFFICIENT_STORAGE &&
@@ -16,6 +50,37 @@ std::string TextFor(const std::exception& error, const std::string& otherwise) {
 
 std::string TextFor(const HttpResponse& response, const std::string& otherwise) {
     return IsUnwritable(response) ? UNWRITABLE : otherwise;
+}
+
+void BeginBoot() {
+    Running() = {};
+}
+
+void BeginStart(const GameFamily& family) {
+    Start& start = Running();
+    start.family = &family;
+    start.told = false;
+    if (std::exchange(start.owed, false)) {
+        TellUnprompted();
+    }
+}
+
+void TellUnprompted() {
+    Start& start = Running();
+    if (start.family == nullptr) {
+        start.owed = true;
+    } else if (!std::exchange(start.told, true)) {
+        start.family->ShowTips(UNWRITABLE);
+    }
+}
+
+void GuardUnprompted(std::string_view label, const std::function<void()>& write) {
+    Guard(label, write, TellUnprompted);
+}
+
+void GuardAnswer(std::string_view label, const GameFamily& family,
+                 const std::function<void()>& write) {
+    Guard(label, write, [&family] { family.ShowTips(UNWRITABLE); });
 }
 
 } // namespace DataFolder

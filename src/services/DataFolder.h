@@ -2,8 +2,12 @@
 
 #include "platform/net/Http.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+class GameFamily;
 
 /// How the player learns that the data folder cannot be written, whether the game found it so or
 /// the service that it runs itself.
@@ -21,5 +25,25 @@ bool IsUnwritable(const HttpResponse& response);
 /// its cause, else `otherwise`.
 std::string TextFor(const std::exception& error, const std::string& otherwise);
 std::string TextFor(const HttpResponse& response, const std::string& otherwise);
+
+/// The boot and the terms after it have no tips that stay: what they cannot write is told as the
+/// menu's start begins.
+void BeginBoot();
+/// The menu, a tower game and the main game each begin a start here, before they ask for
+/// anything. Its tip goes to that family.
+void BeginStart(const GameFamily& family);
+
+/// For what the game writes or asks for by itself, not at the player's asking: the boot's version,
+/// the accepted terms (whose scene leaves at once), the configuration and the login file that it
+/// rewrites, the free-gem check. Tells the player that the data folder cannot be written; since
+/// all of one start meets one disk, its failures share one tip, that of the first.
+void TellUnprompted();
+/// Runs such a write. Its failure is logged under `label`, as by Log::Guard, and the disk's is told
+/// as above.
+void GuardUnprompted(std::string_view label, const std::function<void()>& write);
+/// Runs a write that the player asked for, whose failure must not stop what follows: it is logged,
+/// and the disk's is told through `family` in a tip of its own.
+void GuardAnswer(std::string_view label, const GameFamily& family,
+                 const std::function<void()>& write);
 
 } // namespace DataFolder

@@ -25,6 +25,11 @@ constexpr double STAMP_MEMORY_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + ServiceSe
 /// The game sends a request or two a second; thirty a second for as long would not fill it.
 constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
 
+void LogFailure(const std::string& path, const HttpResponse& response) {
+    Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
+               response.IsFinished() ? "code: " : "", response.FailureText());
+}
+
 } // namespace
 
 std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form) {
@@ -71,12 +76,21 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
 
 void ReportFailure(const GameFamily& family, const std::string& path,
                    const HttpResponse& response) {
+    LogFailure(path, response);
     const bool hasStatus = response.IsFinished();
-    Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
-               hasStatus ? "code: " : "", response.FailureText());
     family.ShowRequestFailure(
         DataFolder::TextFor(response, fmt::format("服务器异常, {}{}", hasStatus ? "Code: " : "",
                                                   response.FailureText())));
+}
+
+void ReportUnprompted(const GameFamily& family, const std::string& path,
+                      const HttpResponse& response) {
+    if (!DataFolder::IsUnwritable(response)) {
+        ReportFailure(family, path, response);
+        return;
+    }
+    LogFailure(path, response);
+    DataFolder::TellUnprompted();
 }
 
 void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback) {

@@ -22,6 +22,10 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
 
 /// Logs a failed request and tells the player.
 void ReportFailure(const GameFamily& family, const std::string& path, const HttpResponse& response);
+/// The same for a request that the game sends by itself, not at the player's asking, save that a
+/// data folder that cannot be written is told once for the whole start (DataFolder).
+void ReportUnprompted(const GameFamily& family, const std::string& path,
+                      const HttpResponse& response);
 
 /// The parts of a request of `form`, signed and stamped with the device's clock. The service takes
 /// a signed request once, and only the stamp tells two alike requests apart, such as two quick

@@ -3,11 +3,18 @@
 #include "platform/base/Error.h"
 #include "platform/base/Log.h"
 #include "services/AdSDKManager.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/HttpHelper.h"
 #include "services/LoginStore.h"
 
 #include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* INIT_PATH = "/api/app/init";
+
+} // namespace
 
 void ConfigRequest::DoInit(const Callback<Json>& callback) const {
     Log::Info("[InitConfigs] init {}", family_.AppId());
@@ -24,7 +31,11 @@ void ConfigRequest::DoInit(const Callback<Json>& callback) const {
             Log::Error("[InitConfigs] {}", error.what());
         }
     };
-    HttpHelper::Request(family_, "/api/app/init", MethodType::POST, form, {Unowned, onReply});
+    const auto onError = [&family = family_](const HttpResponse& response) {
+        HttpHelper::ReportUnprompted(family, INIT_PATH, response);
+    };
+    HttpHelper::Request(family_, INIT_PATH, MethodType::POST, form, {Unowned, onReply},
+                        {Unowned, onError});
 }
 
 void ConfigRequest::Receive(const std::string& text, const Callback<Json>& callback) const {
@@ -67,7 +78,7 @@ void ConfigRequest::ApplyUserInfo(const Json& userinfo) const {
         if (WritesFiles()) {
             // A full disk must not cost the menu its notices: the stale login in the file is
             // dropped again at the next start.
-            Log::Guard("InitConfigs", [] { LoginStore::SaveLoginInfo(); });
+            DataFolder::GuardUnprompted("InitConfigs", [] { LoginStore::SaveLoginInfo(); });
         }
     }
 }
@@ -77,7 +88,7 @@ void ConfigRequest::CheckToponAdId(const std::string& id) const {
     if (id.empty() || id == ads.AD_VIDEO) {
         return;
     }
-    Log::Guard("InitConfigs", [&] {
+    DataFolder::GuardUnprompted("InitConfigs", [&] {
         ads.AD_VIDEO = id;
         ads.Preload();
         if (WritesFiles()) {

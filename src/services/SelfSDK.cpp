@@ -95,7 +95,8 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
           .emptyReplyAlert = "系统异常，请联系管理员"},
          [callback](const Json&) {
              // The service has forgotten the account, so this run does too. A file that keeps
-             // it is dropped at the next start, when the service no longer knows the login.
+             // it is dropped at the next start, when the service no longer knows the login; and
+             // the configuration asked for next writes it too, and tells when it cannot.
              GlobalData::Instance().ClearLogin();
              Log::Guard("SelfSDK", [] { LoginStore::SaveLoginInfo(); });
              InitConfigs::Instance().DoInit();
@@ -137,7 +138,8 @@ void SelfSDK::StoreADFreeGEMCheck(double revenue, const std::string& currency_ty
     Call({.path = "/api/store/adFreeGEMCheck",
           .form = form,
           .logName = "StoreADFreeGEM",
-          .refusal = Refusal::Silent},
+          .refusal = Refusal::Silent,
+          .unprompted = true},
          [](const Json& reply) {
              GlobalData& data = GlobalData::Instance();
              data.princessGEMnum = reply.at("freeGEM").get<int>();

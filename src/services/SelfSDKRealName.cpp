@@ -118,7 +118,8 @@ void SelfSDK::ShowIdCardVerifyUI() {
 void SelfSDK::OnAgeCheckResult(const SDKAdapterAntiAddtion& result) {
     if (result.success && result.retCode == 0) {
         // The menu is hidden until this step ends, which a full disk must not prevent.
-        Log::Guard("idCard", [] { Preferences::SetInt(AGE_CHECK_PASSED, 1); });
+        DataFolder::GuardAnswer("idCard", GameFamily::Towers(),
+                                [] { Preferences::SetInt(AGE_CHECK_PASSED, 1); });
     }
     if (result.retCode >= 0) {
         ServiceForm form;

@@ -1,6 +1,8 @@
 #include "services/ServiceClient.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/HttpHelper.h"
 
@@ -67,12 +69,16 @@ void ServiceClient::Call(const Operation& operation,
             }
         } catch (const std::exception& error) {
             Log::Error("[{}] {}", operation.path, error.what());
-            client.family_.ShowUnreadableReply();
+            client.ReportHandlerFailure(operation, error);
         }
         operation.onFailure();
     };
     const auto onError = [&family = family_, operation](const HttpResponse& response) {
-        HttpHelper::ReportFailure(family, operation.path, response);
+        if (operation.unprompted) {
+            HttpHelper::ReportUnprompted(family, operation.path, response);
+        } else {
+            HttpHelper::ReportFailure(family, operation.path, response);
+        }
         operation.onFailure();
     };
     // Sending comes first: when it throws, no loading view is left waiting for a reply.
@@ -109,6 +115,17 @@ bool ServiceClient::Receive(const Operation& operation, const std::string& text,
     }
     onSuccess(reply);
     return true;
+}
+
+void ServiceClient::ReportHandlerFailure(const Operation& operation,
+                                         const std::exception& error) const {
+    if (!Files::IsUnwritable(error)) {
+        family_.ShowUnreadableReply();
+    } else if (operation.unprompted) {
+        DataFolder::TellUnprompted();
+    } else {
+        family_.ShowTips(DataFolder::UNWRITABLE);
+    }
 }
 
 void ServiceClient::Report(const std::string& path, const ServiceForm& form,

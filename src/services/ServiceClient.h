@@ -4,6 +4,8 @@
 #include "services/ServiceForm.h"
 #include "services/ServiceReply.h"
 
+#include <exception>
+
 /// What a rewarded video was worth, as it is reported to the service.
 struct AdReport {
     std::string order_id;
@@ -18,7 +20,8 @@ struct AdReport {
 
 /// The operations of the game service that the towers and the main game share; base of both
 /// `SelfSDK` classes. After a refusal or a failure no callback comes; the player is told of the
-/// refusal or the failed request, and of an unreadable reply as the family does.
+/// refusal or the failed request, and of an unreadable reply as the family does. A handler that
+/// cannot write the data folder says so, not that the reply was unreadable.
 class ServiceClient {
 public:
     explicit ServiceClient(const GameFamily& family) : family_(family) {}
@@ -49,6 +52,9 @@ protected:
         bool takesGems = false;
         /// An alert for an empty reply, which is otherwise an error like any unreadable one.
         std::string emptyReplyAlert;
+        /// Sent by the game by itself, not at the player's asking: a data folder that cannot be
+        /// written is told once for the start (HttpHelper::ReportUnprompted).
+        bool unprompted = false;
         /// Runs whenever the success handler will not.
         Action onFailure;
     };
@@ -63,6 +69,8 @@ private:
     /// Whether the reply was a success.
     bool Receive(const Operation& operation, const std::string& text,
                  const std::function<void(const Json&)>& onSuccess) const;
+    /// For an error that came out of a reply's handler.
+    void ReportHandlerFailure(const Operation& operation, const std::exception& error) const;
 
     const GameFamily& family_;
 };

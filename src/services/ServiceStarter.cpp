@@ -3,6 +3,8 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "services/AdSDKManager.h"
+#include "services/DataFolder.h"
+#include "services/GameFamily.h"
 #include "services/GlobalData.h"
 #include "services/InitConfigs.h"
 #include "services/LoginStore.h"
@@ -11,6 +13,7 @@
 #include "services/StatSDK.h"
 
 void ServiceStarter::Start() {
+    DataFolder::BeginStart(GameFamily::Towers());
     // An unreadable login file leaves the player logged out; the rest still starts.
     Log::Guard("ServiceStarter", [] { LoginStore::LoadLoginInfo(); });
     const GlobalData& data = GlobalData::Instance();

@@ -19,15 +19,11 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowTips(const std::string& content, float timeout, bool important) {
-    std::erase(tipsList, nullptr);
-    // Alike failures, such as the requests of one start that meet a full disk, tell one thing.
-    if (!tipsList.empty() && tipsList.front()->Shows(content, important)) {
-        return;
-    }
     // A scene may keep a frame for its tips, on whose bottom edge the newest one stands.
     UITips& tip =
         *Instantiate("Prefabs/UI/Tips", GetNode().Find(TIPS_FRAME)).GetComponent<UITips>();
     tip.Show(content, timeout, important);
+    std::erase(tipsList, nullptr);
     tipsList.insert(tipsList.begin(), tip);
     int position = 0;
     for (const Handle<UITips>& each : tipsList) {

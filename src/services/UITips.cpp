@@ -19,7 +19,6 @@ void UITips::Awake() {
 
 void UITips::Show(const std::string& content, float timeout, bool important) {
     tipsText->SetText(content);
-    important_ = important;
     if (important) {
         tipsText->SetColor(Color::Parse("red").value());
         tipsText->SetFontSize(IMPORTANT_FONT_SIZE);
@@ -29,10 +28,6 @@ void UITips::Show(const std::string& content, float timeout, bool important) {
     }
     const Action vanish{this, [this] { GetNode().Destroy(); }};
     Tween::Fade(*background, 0, timeout).SetEase(Ease::InFlash).OnComplete(vanish);
-}
-
-bool UITips::Shows(const std::string& content, bool important) const {
-    return tipsText->Text() == content && important_ == important;
 }
 
 void UITips::Move(int targetPos) {

@@ -9,8 +9,6 @@ class Tween;
 class UITips : public Component {
 public:
     void Show(const std::string& content, float timeout, bool important);
-    /// Whether it shows this text, in the same way.
-    bool Shows(const std::string& content, bool important) const;
     /// Glides to a place in the stack of tips; 1 is the lowest.
     void Move(int targetPos);
 
@@ -23,5 +21,4 @@ private:
     /// The seconds that each move takes.
     float speed = 1;
     Handle<Tween> move_;
-    bool important_ = false;
 };

@@ -5,6 +5,8 @@
 #include "platform/story/Flowchart.h"
 #include "platform/ui/Label.h"
 #include "services/AdSDKManager.h"
+#include "services/DataFolder.h"
+#include "services/GameFamily.h"
 #include "services/GlobalData.h"
 #include "services/InitConfigs.h"
 #include "services/StatSDK.h"
@@ -43,6 +45,7 @@ std::string VictoryText() {
 
 void GameManager::Start() {
     Log::Info("GameManager Start!");
+    DataFolder::BeginStart(GameFamily::Towers());
     DEBUG = false;
     Runekeep::InitConfigs::Instance().DoInit();
     GlobalData& global = GlobalData::Instance();

@@ -4,7 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/story/Flowchart.h"
 #include "services/AdSDKManager.h"
+#include "services/DataFolder.h"
 #include "services/EventManager.h"
+#include "services/GameFamily.h"
 #include "services/GlobalData.h"
 #include "services/InitConfigs.h"
 #include "tower/achievements/AchievementBook.h"
@@ -36,6 +38,7 @@ void Ashgrove_GameManager::Awake() {
 
 void Ashgrove_GameManager::Start() {
     Log::Info("Ashgrove_GameManager Start!");
+    DataFolder::BeginStart(GameFamily::Towers());
     Runekeep::InitConfigs::Instance().DoInit();
     GlobalData& global = GlobalData::Instance();
     global.game = "50";

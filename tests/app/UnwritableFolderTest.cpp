@@ -1,9 +1,12 @@
+#include "platform/base/Device.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "server/EmbeddedService.h"
 #include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 #include "support/game/MainGameTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <map>
@@ -52,6 +55,17 @@ protected:
         ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nuntil " + std::string(DISK_TEXT));
         EXPECT_FALSE(Sees(NETWORK_TEXT));
         ErrorsOf("wait 4");
+    }
+
+    /// The most tips of the disk on the screen at once over these seconds, which are longer than
+    /// a tip lasts.
+    int MostDiskTipsAtOnce(double seconds) {
+        int most = 0;
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            most = std::max(most, CountOf(DISK_TEXT));
+            ErrorsOf("wait 0.1");
+        }
+        return most;
     }
 
     /// Closes the application and empties its folder.
@@ -103,10 +117,50 @@ TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
                 testing::Each(testing::Key(testing::StartsWith("service/"))));
 }
 
+TEST_P(UnwritableFolder, AStartTellsOfTheDiskOnceForAllThatItCannotWrite) {
+    BecomeANewPlayer();
+    const Obstruction obstruction(GetParam(), dataDir.Path());
+    // The boot, the terms, the configuration and the free-gem check all meet the disk.
+    Start();
+    ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton");
+    EXPECT_EQ(MostDiskTipsAtOnce(4), 1);
+    ErrorsOf("wait 1");
+    EXPECT_EQ(CountOf(DISK_TEXT), 0);
+    Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder,
                          testing::Values(Obstacle::FullDisk, Obstacle::ClosedFolder),
                          [](const auto& info) {
                              return info.param == Obstacle::FullDisk ? "FullDisk" : "ClosedFolder";
                          });
+
+/// A shared service, which can write its own folder, and the game's data folder closed to writing.
+class UnwritableFolderBesideAService : public UnwritableFolder {
+protected:
+    void SetUp() override {
+        Files::Copy(built + "/service/app-keys.json", serverDir / "service/app-keys.json");
+        Files::Settle();
+        service.emplace(
+            Server::ServiceOptions{serverDir.Path(), built + "/service", built + "/package"});
+        options.serviceUrl = service->Url();
+        UnwritableFolder::SetUp();
+    }
+
+    const std::string built = Device::ProgramDir();
+    TempDir serverDir;
+    std::optional<Server::EmbeddedService> service;
+};
+
+TEST_F(UnwritableFolderBesideAService, TheMenuTellsOfWhatItCannotWriteItself) {
+    BecomeANewPlayer();
+    const Obstruction obstruction(Obstacle::ClosedFolder, dataDir.Path());
+    // The service answers, so only the game's own writes can tell.
+    Start();
+    ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nwait 0.5");
+    EXPECT_TRUE(Shows("PlayButton"));
+    EXPECT_EQ(MostDiskTipsAtOnce(4), 1);
+    Close();
+}
 
 } // namespace

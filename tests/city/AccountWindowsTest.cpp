@@ -4,8 +4,11 @@
 #include "core/save/SaveManager.h"
 #include "loopback/LoopbackServer.h"
 #include "platform/base/Files.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
+#include "support/ClosedFolder.h"
+#include "support/FullDisk.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +16,10 @@ namespace Deepward {
 namespace {
 
 using ItemIds::COIN;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 class AccountWindows : public CityWindowTest {
 protected:
@@ -25,10 +31,11 @@ protected:
                          code));
     }
     /// From the cloud page. On the embedded service the code is the account's id.
-    void Download(int code) {
-        Play(fmt::format("press downloadBtn\npress inputText\ntype {}\npress settingCom/posBtn\n"
-                         "wait 0.5",
-                         code));
+    void Download(int code) { Play(DownloadScript(code)); }
+    static std::string DownloadScript(int code) {
+        return fmt::format("press downloadBtn\npress inputText\ntype {}\npress settingCom/posBtn\n"
+                           "wait 0.5",
+                           code);
     }
 };
 
@@ -166,6 +173,49 @@ TEST_F(AccountWindows, ADamagedCloudSaveLeavesTheLocalOneAlone) {
     Play("wait 1.1");
     RestartMainGame();
     EXPECT_EQ(Held(COIN), 77);
+}
+
+TEST_F(AccountWindows, ADownloadThatTheDiskCannotTakeNamesItAndKeepsTheSave) {
+    Stock(COIN, 77);
+    Play("wait 1.1\npress settingBtn\npress cloudArchiveBtn\npress uploadBtn\nuntil 最新上传时间 "
+         "20");
+    Stock(COIN, 5);
+    Play("wait 1.1");
+    const std::string save = Files::Read(SavePath());
+    const std::string copy = Files::Read(SavePath() + ".temp");
+    TakeTips();
+    {
+        const FullDisk full;
+        EXPECT_THAT(ErrorsOf(DownloadScript(GlobalData::Instance().uid)), Not(IsEmpty()));
+        EXPECT_THAT(TakeTips(), Contains(DataFolder::UNWRITABLE));
+        EXPECT_FALSE(Sees("服务器异常"));
+    }
+    EXPECT_EQ(Files::Read(SavePath()), save);
+    EXPECT_EQ(Files::Read(SavePath() + ".temp"), copy);
+    // The game plays on with its own save, which its autosave still writes.
+    Stock(COIN, 6);
+    Play("wait 1.1");
+    RestartMainGame();
+    EXPECT_EQ(Held(COIN), 6);
+}
+
+TEST_F(AccountWindows, StartingOverInAFolderClosedToWritingNamesTheDiskAndPlaysOn) {
+    Stock(COIN, 77);
+    Play("wait 1.1");
+    const std::string save = Files::Read(SavePath());
+    {
+        const ClosedFolder closed(dataDir.Path());
+        EXPECT_THAT(ErrorsOf("press settingBtn\npress restartBtn\npress alertCom/posBtn\n"
+                             "press inputText\ntype 我要重开\npress posBtn\nwait 2"),
+                    Not(IsEmpty()));
+        EXPECT_THAT(TakeTips(), Contains(DataFolder::UNWRITABLE));
+        EXPECT_EQ(Held(COIN), 77);
+    }
+    EXPECT_EQ(Files::Read(SavePath()), save);
+    Stock(COIN, 5);
+    Play("wait 1.1");
+    RestartMainGame();
+    EXPECT_EQ(Held(COIN), 5);
 }
 
 TEST_F(AccountWindows, StartingOverNeedsTheTypedPhrase) {

@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Stage.h"
 #include "platform/render/Sprite.h"
+#include "services/DataFolder.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
 #include "services/SocialLoginManager.h"
@@ -198,6 +199,22 @@ TEST_F(LoginTest, DeletingAnAccountWithGemsAsksTwice) {
             until 你已经使用
             wait 0.1)");
     EXPECT_EQ(Data().GEM, 0);
+}
+
+TEST_F(LoginTest, AnAccountDeletedWhileItsFileCannotBeWrittenIsGoneAndTheDiskNamed) {
+    LogIn();
+    Play("press AccountPanelButton");
+    {
+        // The service, started before, still writes its own files.
+        const ClosedFolder closed(Device::DataDir());
+        EXPECT_THAT(
+            ErrorsOf("press DeleteAccountButton\npress okButton\nuntil 注销账号成功\nwait 0.5"),
+            Not(testing::IsEmpty()));
+        EXPECT_EQ(CountOf(DataFolder::UNWRITABLE), 1);
+        EXPECT_EQ(Data().uid, 0);
+    }
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你还没有登录"));
 }
 
 TEST_F(LoginTest, LoginThatTheServiceDoesNotKnowIsDropped) {

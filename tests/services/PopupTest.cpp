@@ -83,17 +83,17 @@ TEST_F(PopupTest, TipsStackWithTheNewestLowestAndThenVanish) {
     EXPECT_FALSE(Sees("第三条"));
 }
 
-TEST_F(PopupTest, ATipAlikeToTheNewestOnScreenIsNotShownTwice) {
-    for (const char* text : {"磁盘已满", "磁盘已满", "另一条", "磁盘已满"}) {
+TEST_F(PopupTest, EveryCallMakesItsOwnTipAlikeOrNot) {
+    for (const char* text : {"甲", "甲", "乙", "甲"}) {
         Popups().ShowTips(text);
     }
-    Popups().ShowTips("另一条", UIManager::TIP_SECONDS, /*important=*/true);
+    Popups().ShowTips("乙", UIManager::TIP_SECONDS, /*important=*/true);
     Play("wait 1.1");
     std::vector<std::string> texts;
     for (const auto& tip : Stage::Ui().GetComponentsInChildren<UITips>()) {
         texts.push_back(tip->Get<Label>("tipsText").Text());
     }
-    EXPECT_THAT(texts, ElementsAre("磁盘已满", "另一条", "磁盘已满", "另一条"));
+    EXPECT_THAT(texts, ElementsAre("甲", "甲", "乙", "甲", "乙"));
 }
 
 TEST_F(PopupTest, InputBoxHandsOverTheEditedText) {

@@ -1,7 +1,9 @@
 #include "MenuTest.h"
 #include "platform/engine/Stage.h"
+#include "services/DataFolder.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
+#include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 
 using testing::HasSubstr;
@@ -92,6 +94,19 @@ TEST_F(RealNameTest, AnAgeCheckThatCannotBeRememberedStillPasses) {
     Files::Remove(Device::DataDir() + "/Preferences");
     Files::Write(Device::DataDir() + "/Preferences/in-the-way", "");
     EXPECT_THAT(ErrorsOf("type 30\npress confirmButton\nwait 0.5"), testing::SizeIs(1));
+    EXPECT_EQ(steps, "open close success");
+}
+
+TEST_F(RealNameTest, AnAgeCheckThatTheDiskCannotRememberNamesItAndStillPasses) {
+    Data().idCardVerify = true;
+    Data().idCardVerifyPlatform = "taptap";
+    ASSERT_TRUE(BeginStep());
+    {
+        // The service, started before, still writes its own files.
+        const ClosedFolder closed(Device::DataDir());
+        EXPECT_THAT(ErrorsOf("type 30\npress confirmButton\nwait 0.5"), testing::SizeIs(1));
+        EXPECT_EQ(CountOf(DataFolder::UNWRITABLE), 1);
+    }
     EXPECT_EQ(steps, "open close success");
 }
 

@@ -27,6 +27,16 @@ TEST_F(BattleTest, BothKindsOfFightCostWhatWasForecast) {
     }
 }
 
+TEST_F(BattleTest, TwoAlikeFightsShowATipEach) {
+    NewArena();
+    PlaceMonster({5, 1}, BRUTE);
+    PlaceMonster({4, 0}, BRUTE);
+    Tap({5, 1});
+    Tap({4, 0});
+    EXPECT_EQ(Hero().GOLD, 6);
+    EXPECT_EQ(CountOf("获得 经验2 ，金币3"), 2);
+}
+
 TEST_F(BattleTest, ASecondRequestDuringAFightIsIgnored) {
     NewArena();
     for (const bool animated : {true, false}) {

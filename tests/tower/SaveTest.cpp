@@ -72,6 +72,14 @@ TEST_F(SaveTest, ResumingAndSlotsRestoreEveryVisitedFloor) {
     expectRestored();
 }
 
+TEST_F(SaveTest, EachQuickSaveIsToldOfThoughTheLastTipStillShows) {
+    NewGame();
+    Play("key F5\nwait 2.5\nkey F5\nwait 0.1");
+    EXPECT_EQ(CountOf("快速存档成功"), 2);
+    Play("wait 0.5");
+    EXPECT_EQ(CountOf("快速存档成功"), 1);
+}
+
 TEST_F(SaveTest, QuittingSavesAndQuickLoadGoesBack) {
     NewGame();
     Play("press fastLoadButton");

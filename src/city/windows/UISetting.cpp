@@ -9,6 +9,7 @@
 #include "core/save/SaveManager.h"
 #include "platform/base/Log.h"
 #include "services/BundleManager.h"
+#include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "ui/UIInputConfirm.h"
 #include "ui/UIIntroductory.h"
@@ -29,8 +30,16 @@ void ReloadGame() {
 
 void StartOver() {
     Log::Info("password correct");
+    // The save goes first: while it cannot go, the game plays on as it was, autosave and all. The
+    // autosave then rests, before its timer can write the save again.
+    try {
+        SaveManager::Instance().Delete(SaveManager::AUTO_SAVE_NAME);
+    } catch (const SaveError& error) {
+        Log::Error("[UISetting] {}", error.what());
+        MsgManager::Instance().PopupTextTip(DataFolder::TextFor(error, "删除存档失败"));
+        return;
+    }
     SaveManager::Instance().PauseAutoSave();
-    SaveManager::Instance().Delete(SaveManager::AUTO_SAVE_NAME);
     ReloadGame();
 }
 

@@ -38,6 +38,10 @@ bool DrivenTest::Sees(std::string_view text) const {
     return ScreenReader().Shows(text);
 }
 
+int DrivenTest::CountOf(std::string_view text) const {
+    return static_cast<int>(std::ranges::count(ScreenReader().Nodes(), text, &SeenNode::text));
+}
+
 bool DrivenTest::Shows(std::string_view what) {
     return ScreenReader().Find(what).has_value();
 }

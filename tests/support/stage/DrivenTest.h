@@ -17,6 +17,8 @@ protected:
     std::vector<std::string> ErrorsOf(std::string_view script);
     /// Whether a visible text contains this one.
     bool Sees(std::string_view text) const;
+    /// How many visible texts are this one.
+    int CountOf(std::string_view text) const;
     /// Whether a visible node has that name, path ending or exact text.
     static bool Shows(std::string_view what);
     /// The text of the topmost visible node with that name or path ending.
