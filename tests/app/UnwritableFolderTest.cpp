@@ -109,6 +109,8 @@ TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
         const Obstruction obstruction(GetParam(), dataDir.Path());
         ComeToTheMenu();
         ErrorsOf("run tests/playthroughs/steps/tutorial.play");
+        // The refused record of the tutorial's end and the service meet one disk.
+        EXPECT_EQ(MostDiskTipsAtOnce(3), 1);
         ErrorsOf("until 存档失败，请检查磁盘空间");
         EXPECT_TRUE(Shows("immulateBtn"));
         Close();

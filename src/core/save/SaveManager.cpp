@@ -92,8 +92,12 @@ bool SaveManager::SaveWhenTutorialFinished() {
 }
 
 void SaveManager::TellWhyUnwritten() {
-    if (!untold_.empty()) {
-        MsgManager::Instance().PopupTextTip(std::exchange(untold_, {}));
+    const std::string why = std::exchange(untold_, {});
+    if (why == DataFolder::UNWRITABLE) {
+        // The start's other writes meet the same disk: they share one tip.
+        DataFolder::TellUnprompted();
+    } else if (!why.empty()) {
+        MsgManager::Instance().PopupTextTip(why);
     }
 }
 
