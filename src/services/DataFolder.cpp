@@ -5,9 +5,18 @@
 
 namespace DataFolder {
 
-bool IsUnwritable(const HttpResponse& response) {
-    return response.IsFinished() && response.status == Http::INSUFFICIENT_STORAGE &&
+namespace {
+
+/// Whether the embedded service answered with that status.
+bool IsOwnFailure(const HttpResponse& response, int status) {
+    return response.IsFinished() && response.status == status &&
            !ServiceSettings::Instance().isShared;
+}
+
+} // namespace
+
+bool IsUnwritable(const HttpResponse& response) {
+    return IsOwnFailure(response, Http::INSUFFICIENT_STORAGE);
 }
 
 std::string TextFor(const std::exception& error, const std::string& otherwise) {
@@ -15,7 +24,10 @@ std::string TextFor(const std::exception& error, const std::string& otherwise) {
 }
 
 std::string TextFor(const HttpResponse& response, const std::string& otherwise) {
-    return IsUnwritable(response) ? UNWRITABLE : otherwise;
+    if (IsUnwritable(response)) {
+        return UNWRITABLE;
+    }
+    return IsOwnFailure(response, Http::SERVICE_UNAVAILABLE) ? DAMAGED : otherwise;
 }
 
 } // namespace DataFolder
