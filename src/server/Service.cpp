@@ -155,12 +155,16 @@ struct Service::State {
           content(Content::Load(options.contentDir, StateDir(options.dataDir))),
           spent(content.config.stampWindowSeconds),
           random(options.seed ? *options.seed : std::random_device()()) {
+        const std::string path = DatabasePath(options.dataDir);
         if (!options.startsWithoutDatabase) {
             // The operator of a shared server learns at once that it cannot serve.
-            db.emplace(CreateDatabaseFolder(options.dataDir));
+            try {
+                db.emplace(CreateDatabaseFolder(options.dataDir));
+            } catch (const SQLite::Exception& error) {
+                throw std::runtime_error(path + ": " + error.what());
+            }
             return;
         }
-        const std::string path = DatabasePath(options.dataDir);
         try {
             if (Db().IsReadOnly()) {
                 Log::Warning("[Service] the folder takes no writes: {} is only read", path);
