@@ -76,7 +76,7 @@ protected:
 /// The real start-up, on a data folder that takes no writes.
 class UnwritableFolder : public PlayedFolder, public testing::WithParamInterface<Obstacle> {};
 
-TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndTheAccountAndChangesNothing) {
+TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndItsGemsAndChangesNothing) {
     PlayAMoment();
     const std::map<std::string, std::string> before = FilesIn(dataDir.Path());
     {
