@@ -1,5 +1,9 @@
 #include "server/Database.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 namespace Server {
 namespace {
 
@@ -92,11 +96,42 @@ CREATE TABLE IF NOT EXISTS crash_files (
 COMMIT;
 )sql";
 
+/// The file as a URI for reading alone. SQLite reads a database in WAL mode through a memory file
+/// beside it, which a folder that takes no writes may lack and cannot make or change. While no
+/// log of later transactions lies beside the database, its file alone holds them all, and it is
+/// read as a file that nothing changes, which needs no memory file; else the log is read through
+/// the memory file as it stands.
+std::string ReadOnlyUri(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code noLog;
+    const std::uintmax_t logBytes = fs::file_size(path + "-wal", noLog);
+    std::string uri = "file://";
+    for (const char character : fs::absolute(path).string()) {
+        if (character == '%' || character == '?' || character == '#') {
+            constexpr const char* HEX = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(character);
+            uri += {'%', HEX[byte / 16], HEX[byte % 16]};
+        } else {
+            uri += character;
+        }
+    }
+    return uri + (noLog || logBytes == 0 ? "?immutable=1" : "?readonly_shm=1");
+}
+
 } // namespace
 
-Database::Database(const std::string& path)
-    : connection_(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
-    connection_.exec(SCHEMA);
+Database::Database(const std::string& path, Access access)
+    : isReadOnly_(access == Access::ReadOnly),
+      connection_(isReadOnly_ ? ReadOnlyUri(path) : path,
+                  isReadOnly_ ? SQLite::OPEN_READONLY | SQLite::OPEN_URI
+                              : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                  BUSY_TIMEOUT_MS) {
+    if (!isReadOnly_) {
+        connection_.exec(SCHEMA);
+    } else if (connection_.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
+        // As a file that a full disk let be made but not filled.
+        throw SQLite::Exception(path + " holds no tables yet", SQLITE_CANTOPEN);
+    }
 }
 
 SQLite::Statement& Database::Prepare(const char* sql) {
@@ -104,7 +139,8 @@ SQLite::Statement& Database::Prepare(const char* sql) {
 }
 
 Transaction::Transaction(Database& database) : database_(database) {
-    database_.Run("BEGIN IMMEDIATE");
+    // Read-only, the first statement that would write fails instead.
+    database_.Run(database_.IsReadOnly() ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {

@@ -30,8 +30,14 @@ public:
         SQLite::Statement& statement_;
     };
 
-    /// Opens the file, creating it and its tables when needed.
-    explicit Database(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Opens the file, creating it and its tables when needed. Read-only, it takes the file as it
+    /// stands, for a folder that takes no writes: each statement that would write fails as
+    /// read-only, and a file that holds no tables yet cannot be opened.
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
+
+    bool IsReadOnly() const { return isReadOnly_; }
 
     template <typename... Values>
     Rows Query(const char* sql, const Values&... values) {
@@ -64,12 +70,14 @@ public:
 private:
     SQLite::Statement& Prepare(const char* sql);
 
+    bool isReadOnly_;
     SQLite::Database connection_;
     std::map<std::string_view, SQLite::Statement> statements_;
 };
 
-/// Undoes everything done to the database during its life unless it is committed. It takes the
-/// write lock at once, so an operator's command makes a request wait instead of fail.
+/// Undoes everything done to the database during its life unless it is committed. On a writable
+/// database it takes the write lock at once, so an operator's command makes a request wait
+/// instead of fail.
 class Transaction {
 public:
     explicit Transaction(Database& database);

@@ -15,7 +15,8 @@ class Service;
 /// construction to destruction and keeps its state in the folder "service" of the data folder.
 class EmbeddedService {
 public:
-    /// Throws when the service's content or database cannot be opened.
+    /// Throws when the service's content cannot be read; a database that cannot be opened is
+    /// tried again with each request.
     explicit EmbeddedService(ServiceOptions options);
     ~EmbeddedService();
 

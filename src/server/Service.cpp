@@ -78,22 +78,38 @@ std::string CreateDatabaseFolder(const std::string& dataDir) {
     return DatabasePath(dataDir);
 }
 
+/// SQLite's primary result code of the failure, or none when SQLite did not fail.
+std::optional<int> SqliteCode(const std::exception& error) {
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    constexpr int PRIMARY_CODE = 0xff;
+    return sqlite ? std::optional(sqlite->getErrorCode() & PRIMARY_CODE) : std::nullopt;
+}
+
 /// Whether the service failed because the disk would not take a write to its data folder.
 bool IsUnwritable(const std::exception& error) {
-    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error)) {
-        constexpr int PRIMARY_CODE = 0xff;
-        switch (sqlite->getErrorCode() & PRIMARY_CODE) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-            return true;
-        default:
-            return false;
-        }
+    switch (SqliteCode(error).value_or(SQLITE_OK)) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return Files::IsUnwritable(error);
     }
-    return Files::IsUnwritable(error);
+}
+
+/// Whether the database holds other bytes than a database's.
+bool IsDamaged(const std::exception& error) {
+    const std::optional<int> code = SqliteCode(error);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+int StatusFor(const std::exception& error) {
+    if (IsUnwritable(error)) {
+        return Http::INSUFFICIENT_STORAGE;
+    }
+    return IsDamaged(error) ? Http::SERVICE_UNAVAILABLE : Http::INTERNAL_ERROR;
 }
 
 App ReadApp(const Form& form) {
@@ -139,21 +155,46 @@ struct Service::State {
           content(Content::Load(options.contentDir, StateDir(options.dataDir))),
           spent(content.config.stampWindowSeconds),
           random(options.seed ? *options.seed : std::random_device()()) {
+        const std::string path = DatabasePath(options.dataDir);
+        if (!options.startsWithoutDatabase) {
+            // The operator of a shared server learns at once that it cannot serve.
+            try {
+                db.emplace(CreateDatabaseFolder(options.dataDir));
+            } catch (const SQLite::Exception& error) {
+                throw std::runtime_error(path + ": " + error.what());
+            }
+            return;
+        }
         try {
-            Db();
+            if (Db().IsReadOnly()) {
+                Log::Warning("[Service] the folder takes no writes: {} is only read", path);
+            }
         } catch (const std::exception& error) {
-            if (!options.startsOnUnwritableFolder || !IsUnwritable(error)) {
+            if (!IsUnwritable(error) && !IsDamaged(error)) {
                 throw;
             }
-            Log::Error("[Service] no database until the folder can be written: {}", error.what());
+            Log::Error("[Service] {} {}: {}", path,
+                       IsDamaged(error) ? "is damaged, and left as it is"
+                                        : "cannot be opened until the folder can be written",
+                       error.what());
         }
     }
 
-    /// Opened on first need, so that a folder which could not be written at the start is tried
-    /// again with each request.
+    /// Opened on first need, so that a database that could not be opened for writing, or at
+    /// all, is tried again with each request.
     Database& Db() {
-        if (!db) {
+        if (db && !db->IsReadOnly()) {
+            return *db;
+        }
+        db.reset();
+        try {
             db.emplace(CreateDatabaseFolder(options.dataDir));
+        } catch (const std::exception& error) {
+            if (!IsUnwritable(error)) {
+                throw;
+            }
+            // What only reads can still be answered; what writes then fails as read-only.
+            db.emplace(DatabasePath(options.dataDir), Database::Access::ReadOnly);
         }
         return *db;
     }
@@ -169,12 +210,13 @@ struct Service::State {
         if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
         }
-        Transaction transaction(Db());
+        Database& database = Db();
+        Transaction transaction(database);
         const Call call{.form = form,
                         .app = route.isSigned ? ReadApp(form) : App::Tower24,
                         .now = now,
                         .origin = PublicOrigin(origin),
-                        .db = Db(),
+                        .db = database,
                         .content = content,
                         .options = options,
                         .random = random};
@@ -239,7 +281,7 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
         return Envelope(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
         Log::Error("[Service] {} failed: {}", path, error.what());
-        return {.status = IsUnwritable(error) ? Http::INSUFFICIENT_STORAGE : 500, .body = "{}"};
+        return {.status = StatusFor(error), .body = "{}"};
     }
 }
 

@@ -20,7 +20,8 @@ struct Reply {
 /// runs that in one transaction. Any thread may call it; requests are served one at a time.
 class Service {
 public:
-    /// Throws when the content or the database cannot be opened.
+    /// Throws when the content cannot be read, or the database cannot be opened for writing unless
+    /// the options let it start without.
     Service(ServiceOptions options, AppKeys keys);
     ~Service();
 

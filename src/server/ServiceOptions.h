@@ -13,9 +13,11 @@ struct ServiceOptions {
     std::string packageDir;                 ///< The resource package to offer, "build/package".
     std::optional<std::uint32_t> seed = {}; ///< Fixes the drawn gem amounts, but no secret.
     bool playerIsOperator = false;          ///< There is nobody to ask for a download code.
-    /// A data folder that cannot be written does not keep it from starting: what needs the
-    /// database is then answered with 507 until the folder takes writes again.
-    bool startsOnUnwritableFolder = false;
+    /// A database that cannot be opened for writing, in a folder that takes no writes or for
+    /// being damaged, does not keep it from starting. It is tried anew with each request; in a
+    /// folder that takes no writes, what only reads is answered from the file as it stands and
+    /// what writes with 507, and what needs a damaged one is answered with 503.
+    bool startsWithoutDatabase = false;
 };
 
 } // namespace Server

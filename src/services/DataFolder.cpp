@@ -39,9 +39,18 @@ void Guard(std::string_view label, const std::function<void()>& write,
 
 } // namespace
 
-bool IsUnwritable(const HttpResponse& response) {
-    return response.IsFinished() && response.status == Http::INSUFFICIENT_STORAGE &&
+namespace {
+
+/// Whether the embedded service answered with that status.
+bool IsOwnFailure(const HttpResponse& response, int status) {
+    return response.IsFinished() && response.status == status &&
            !ServiceSettings::Instance().isShared;
+}
+
+} // namespace
+
+bool IsUnwritable(const HttpResponse& response) {
+    return IsOwnFailure(response, Http::INSUFFICIENT_STORAGE);
 }
 
 std::string TextFor(const std::exception& error, const std::string& otherwise) {
@@ -49,7 +58,10 @@ std::string TextFor(const std::exception& error, const std::string& otherwise) {
 }
 
 std::string TextFor(const HttpResponse& response, const std::string& otherwise) {
-    return IsUnwritable(response) ? UNWRITABLE : otherwise;
+    if (IsUnwritable(response)) {
+        return UNWRITABLE;
+    }
+    return IsOwnFailure(response, Http::SERVICE_UNAVAILABLE) ? DAMAGED : otherwise;
 }
 
 void BeginBoot() {

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* DISK_TEXT = "无法保存数据，请检查磁盘空间和文件夹权限";
+constexpr const char* AUTOSAVE_TEXT = "存档失败，请检查磁盘空间";
+constexpr const char* DAMAGED_TEXT = "账号数据已损坏，无法读取";
 constexpr const char* NETWORK_TEXT = "资源更新失败，请检查网络后重试";
 constexpr const char* NO_SERVER_TEXT = "游戏未能成功获取到服务器信息";
 
@@ -46,13 +48,21 @@ std::map<std::string, std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
-/// The real start-up, on a data folder that takes no writes.
-class UnwritableFolder : public MainGameTest, public testing::WithParamInterface<Obstacle> {
+/// The real start-up of a player who has played, with a data folder that the test may spoil.
+class PlayedFolder : public MainGameTest {
 protected:
-    /// From the boot to the start menu, which tells why the service could not answer.
-    void ComeToTheMenu() {
+    /// Plays the main game a moment with the account's 300 gems, and closes it.
+    void PlayAMoment() {
+        RedeemWelcomeGems();
+        EnterMainGame();
+        Play("wait 1.5");
+        Close();
+    }
+
+    /// From the boot to the start menu, which tells `told` when it is given.
+    void ComeToTheMenu(const std::string& told) {
         Start();
-        ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nuntil " + std::string(DISK_TEXT));
+        ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nuntil " + told);
         EXPECT_FALSE(Sees(NETWORK_TEXT));
         ErrorsOf("wait 4");
     }
@@ -74,31 +84,52 @@ protected:
         std::filesystem::remove_all(dataDir.Path());
         std::filesystem::create_directory(dataDir.Path());
     }
+
+    /// From the start menu into the city, which has the service's clock and tells `told`.
+    void EnterTheCity(const std::string& told) {
+        ErrorsOf("press DeepwardButton\nuntil " + told);
+        AwaitArrival();
+        EXPECT_TRUE(Shows("immulateBtn"));
+        EXPECT_FALSE(Sees(NO_SERVER_TEXT));
+    }
 };
 
-TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndChangesNothing) {
-    EnterMainGame();
-    Play("wait 1.5");
-    Close();
+/// The real start-up, on a data folder that takes no writes.
+class UnwritableFolder : public PlayedFolder, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UnwritableFolder, TheMainGameStartsOnItsSaveAndItsGemsAndChangesNothing) {
+    PlayAMoment();
     const std::map<std::string, std::string> before = FilesIn(dataDir.Path());
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
-        ComeToTheMenu();
-        ErrorsOf("press DeepwardButton\nuntil " + std::string(DISK_TEXT));
-        ErrorsOf("until 存档失败，请检查磁盘空间");
-        EXPECT_TRUE(Shows("immulateBtn"));
-        EXPECT_FALSE(Sees(NO_SERVER_TEXT));
+        // What the start menu asks of the service only reads.
+        ComeToTheMenu("进入 Deepward");
+        EnterTheCity(AUTOSAVE_TEXT);
+        EXPECT_EQ(TextOf("gemBtn/gemCom/countText"), "300");
         Close();
     }
     // SQLite may leave its empty side files behind.
     EXPECT_THAT(FilesIn(dataDir.Path()), testing::IsSupersetOf(before));
 }
 
+TEST_F(PlayedFolder, ADamagedFileOfTheServiceIsNamedAndLeftAsItIsAndTheGameGoesOn) {
+    PlayAMoment();
+    const std::string path = dataDir / "service/service.db";
+    const std::string damaged(Files::Read(path).size(), 'x');
+    Files::Write(path, damaged);
+    Files::Settle(path);
+    ComeToTheMenu(DAMAGED_TEXT);
+    EnterTheCity(DAMAGED_TEXT);
+    ErrorsOf("wait 2");
+    Close();
+    EXPECT_EQ(Files::Read(path), damaged);
+}
+
 TEST_P(UnwritableFolder, ANewPlayerComesThroughTheBoot) {
     BecomeANewPlayer();
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
-        ComeToTheMenu();
+        ComeToTheMenu(DISK_TEXT);
         Close();
     }
 }
@@ -107,7 +138,7 @@ TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
     BecomeANewPlayer();
     {
         const Obstruction obstruction(GetParam(), dataDir.Path());
-        ComeToTheMenu();
+        ComeToTheMenu(DISK_TEXT);
         ErrorsOf("run tests/playthroughs/steps/tutorial.play");
         // The refused record of the tutorial's end and the service meet one disk.
         EXPECT_EQ(MostDiskTipsAtOnce(3), 1);

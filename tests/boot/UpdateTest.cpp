@@ -186,7 +186,7 @@ TEST_F(UpdateTest, DeadServerCanBeRetriedUntilItAnswers) {
 }
 
 TEST_F(UpdateTest, EmbeddedServiceThatCannotStartDoesNotKeepThePlayerOut) {
-    Files::Write(dataDir / "service/service.db", std::string(4096, 'x'));
+    Files::Write(dataDir / "service/config.json", "{");
     Start();
     ExpectFailureScreen("Error");
     Play(fmt::format("press enterGameButton\nuntil {}", OLD_HEADING));

@@ -16,7 +16,28 @@
 
 using testing::HasSubstr;
 using testing::Not;
-using Protocol = ServiceTest;
+
+class Protocol : public ServiceTest {
+protected:
+    /// The game starts on what needs no database: the resource version and the time.
+    void ExpectStartAnswered() const {
+        EXPECT_TRUE(Send("/api/resVersion", {{"resVersion", ""}})["versions"].is_object());
+        const Fields form = Sign({}, TOWER);
+        EXPECT_EQ(httplib::Client(url_)
+                      .Post("/timestamp.php", httplib::Params(form.begin(), form.end()))
+                      ->status,
+                  200);
+    }
+
+    /// The bytes of the transactions that SQLite's log beside the database holds.
+    std::uintmax_t LoggedBytes() const {
+        std::error_code none;
+        const std::uintmax_t bytes = std::filesystem::file_size(DatabasePath() + "-wal", none);
+        return none ? 0 : bytes;
+    }
+
+    std::string DatabasePath() const { return data_ / "service/service.db"; }
+};
 
 TEST(Signature, TakesNamesInByteOrderAndLowerCaseAndValuesUnescaped) {
     const Server::Form form{
@@ -282,38 +303,97 @@ TEST_F(Protocol, TheEmbeddedServiceMakesItsOwnKeysOnceAndReplacesDamagedOnes) {
     EXPECT_TRUE(Accepted(Ask(Guest(), "app/init")));
 }
 
-TEST_F(Protocol, AFolderThatTakesNoWritesIsNamedAndChangesNothing) {
+TEST_F(Protocol, AFolderThatTakesNoWritesAnswersWhatOnlyReadsAndChangesNothing) {
     const Player ann = RichPlayer("ann");
     const std::string before = Dump();
-    // What needs no writing is still answered, so that the game can start.
-    const auto meet = [&](const char* obstacle, bool hasDatabase) {
+    const auto meet = [&](const char* obstacle) {
         SCOPED_TRACE(obstacle);
-        EXPECT_EQ(Ask(ann, "app/init")["code"], hasDatabase ? 0 : 507);
+        Json init = Ask(ann, "app/init");
+        EXPECT_TRUE(Accepted(init));
+        EXPECT_EQ(init["userinfo"]["GEM"], 500);
+        EXPECT_TRUE(Accepted(Ask(ann, "store/list")));
+        EXPECT_TRUE(Accepted(Ask(ann, "cloudsave/get", {{"limit", "1"}})));
         EXPECT_EQ(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})["code"], 507);
         EXPECT_EQ(Ask({{"device_id", "new"}}, "app/login", Identity("bob"), TOWER)["code"], 507);
-        EXPECT_TRUE(Send("/api/resVersion", {{"resVersion", ""}})["versions"].is_object());
-        const Fields form = Sign({}, TOWER);
-        EXPECT_EQ(httplib::Client(url_)
-                      .Post("/timestamp.php", httplib::Params(form.begin(), form.end()))
-                      ->status,
-                  200);
+        ExpectStartAnswered();
     };
     {
         const FullDisk full;
-        meet("a full disk under a running service", true);
+        meet("a full disk under a running service");
         Restart();
-        meet("a full disk at the start", false);
+        // As it stopped, it could not move its last transactions from the log into the file.
+        EXPECT_GT(LoggedBytes(), 0);
+        meet("a full disk at the start, with the last transactions in the log");
+        // A shared server tells its operator at once.
+        EXPECT_THROW(Server::Service(Options(), keys_), std::runtime_error);
     }
     EXPECT_TRUE(Accepted(Ask(ann, "app/init")));
+    Restart();
     {
         const ClosedFolder closed(data_.Path());
         Restart();
-        meet("a folder closed to writing at the start", false);
-        // A shared server tells its operator at once.
+        EXPECT_EQ(LoggedBytes(), 0);
+        meet("a folder closed to writing at the start, with everything in the file");
         EXPECT_THROW(Server::Service(Options(), keys_), std::runtime_error);
     }
     EXPECT_EQ(Gems(ann), 500);
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(Protocol, WhereNoDatabaseCouldBeMadeWhatNeedsOneIsTheDisks) {
+    const TempDir fresh;
+    Server::ServiceOptions options = Options();
+    options.dataDir = fresh.Path();
+    options.startsWithoutDatabase = true;
+    const auto askInit = [&] {
+        Server::Service service(options, keys_);
+        return service.Answer("/api/app/init", {Sign(Guest()), {}}, url_).status;
+    };
+    {
+        const FullDisk full;
+        EXPECT_EQ(askInit(), 507);
+        // SQLite made the file, but could not write its tables into it.
+        EXPECT_EQ(std::filesystem::file_size(fresh / "service/service.db"), 0);
+        EXPECT_EQ(askInit(), 507);
+    }
+    std::filesystem::remove_all(fresh / "service");
+    const ClosedFolder closed(fresh.Path());
+    EXPECT_EQ(askInit(), 507);
+}
+
+TEST_F(Protocol, ADamagedDatabaseIsNamedAndLeftAsItIsWhileWhatNeedsNoneGoesOn) {
+    const Player ann = RichPlayer("ann");
+    service_.reset();
+    ASSERT_EQ(LoggedBytes(), 0);
+    const std::string sound = Files::Read(DatabasePath());
+    constexpr std::size_t HEADER_BYTES = 100;
+    const std::pair<const char*, std::string> damages[] = {
+        {"other bytes", std::string(sound.size(), 'x')},
+        {"a sound header on other bytes",
+         sound.substr(0, HEADER_BYTES) + std::string(sound.size() - HEADER_BYTES, 'x')},
+    };
+    for (const auto& [name, damaged] : damages) {
+        SCOPED_TRACE(name);
+        Files::Write(DatabasePath(), damaged);
+        Files::Settle(DatabasePath());
+        Restart();
+        EXPECT_EQ(Ask(ann, "app/init")["code"], 503);
+        EXPECT_EQ(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})["code"], 503);
+        ExpectStartAnswered();
+        {
+            // Damage is what keeps it from being read, whether or not the folder takes writes.
+            const ClosedFolder closed(data_.Path());
+            EXPECT_EQ(Ask(ann, "store/list")["code"], 503);
+        }
+        EXPECT_THROW(Server::Service(Options(), keys_), std::runtime_error);
+        service_.reset();
+        EXPECT_EQ(Files::Read(DatabasePath()), damaged);
+    }
+    // Put back while it runs, the sound file is taken up at the next request.
+    Restart();
+    Files::Write(DatabasePath(), sound);
+    Files::Settle(DatabasePath());
+    EXPECT_EQ(Gems(ann), 500);
 }
 
 TEST_F(Protocol, AServerRefusesToStartOnATakenPortOrWithFaultyContent) {

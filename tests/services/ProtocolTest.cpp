@@ -105,6 +105,8 @@ TEST_F(ProtocolTest, OnlyTheEmbeddedServiceSpeaksForThePlayersDisk) {
         {"its own service cannot store", false, 507, "无法保存数据，请检查磁盘空间和文件夹权限"},
         {"a shared service cannot store", true, 507, "服务器异常, Code: 507"},
         {"its own service fails", false, 500, "服务器异常, Code: 500"},
+        {"its own service's file is damaged", false, 503, "账号数据已损坏，无法读取"},
+        {"a shared service is unavailable", true, 503, "服务器异常, Code: 503"},
         {"no service listens", false, 0, "服务器异常, Error"},
     };
     std::string seen;

@@ -52,6 +52,9 @@ struct HttpResponse {
 /// clock that is always the next frame, and in the order of sending.
 namespace Http {
 
+constexpr int INTERNAL_ERROR = 500;
+/// The status by which a service says that what it has stored is damaged.
+constexpr int SERVICE_UNAVAILABLE = 503;
 /// The status by which a service says that it cannot store what a request needs.
 constexpr int INSUFFICIENT_STORAGE = 507;
 
