@@ -5,18 +5,19 @@
 #include "services/GameFamily.h"
 #include "services/ServiceSettings.h"
 
+#include <set>
 #include <utility>
 
 namespace DataFolder {
 namespace {
 
-/// The start that runs, and whether it has told of the disk.
+/// The start that runs, and what it has told.
 struct Start {
     /// None in the boot.
     const GameFamily* family = nullptr;
-    bool told = false;
-    /// What the boot could not write, for the first start to tell.
-    bool owed = false;
+    std::set<std::string> told;
+    /// What the boot met, for the first start to tell.
+    std::set<std::string> owed;
 };
 
 Start& Running() {
@@ -71,23 +72,23 @@ void BeginBoot() {
 void BeginStart(const GameFamily& family) {
     Start& start = Running();
     start.family = &family;
-    start.told = false;
-    if (std::exchange(start.owed, false)) {
-        TellUnprompted();
+    start.told.clear();
+    for (const std::string& text : std::exchange(start.owed, {})) {
+        TellUnprompted(text);
     }
 }
 
-void TellUnprompted() {
+void TellUnprompted(const std::string& text) {
     Start& start = Running();
     if (start.family == nullptr) {
-        start.owed = true;
-    } else if (!std::exchange(start.told, true)) {
-        start.family->ShowTips(UNWRITABLE);
+        start.owed.insert(text);
+    } else if (start.told.insert(text).second) {
+        start.family->ShowTips(text);
     }
 }
 
 void GuardUnprompted(std::string_view label, const std::function<void()>& write) {
-    Guard(label, write, TellUnprompted);
+    Guard(label, write, [] { TellUnprompted(); });
 }
 
 void GuardAnswer(std::string_view label, const GameFamily& family,

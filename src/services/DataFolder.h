@@ -37,9 +37,10 @@ void BeginStart(const GameFamily& family);
 
 /// For what the game writes or asks for by itself, not at the player's asking: the boot's version,
 /// the accepted terms (whose scene leaves at once), the configuration and the login file that it
-/// rewrites, the free-gem check. Tells the player that the data folder cannot be written; since
-/// all of one start meets one disk, its failures share one tip, that of the first.
-void TellUnprompted();
+/// rewrites, the free-gem check. Tells the player that the data folder cannot be written, or
+/// another cause of the player's own (`text`, as TextFor gives it); since all of one start meets
+/// one disk and one service folder, the failures of one cause share one tip, that of the first.
+void TellUnprompted(const std::string& text = UNWRITABLE);
 /// Runs such a write. Its failure is logged under `label`, as by Log::Guard, and the disk's is told
 /// as above.
 void GuardUnprompted(std::string_view label, const std::function<void()>& write);

@@ -85,12 +85,13 @@ void ReportFailure(const GameFamily& family, const std::string& path,
 
 void ReportUnprompted(const GameFamily& family, const std::string& path,
                       const HttpResponse& response) {
-    if (!DataFolder::IsUnwritable(response)) {
+    const std::string ownCause = DataFolder::TextFor(response, "");
+    if (ownCause.empty()) {
         ReportFailure(family, path, response);
         return;
     }
     LogFailure(path, response);
-    DataFolder::TellUnprompted();
+    DataFolder::TellUnprompted(ownCause);
 }
 
 void GetImageFromUrl(const std::string& url, const Callback<Sprite>& callback) {

@@ -23,7 +23,8 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
 /// Logs a failed request and tells the player.
 void ReportFailure(const GameFamily& family, const std::string& path, const HttpResponse& response);
 /// The same for a request that the game sends by itself, not at the player's asking, save that a
-/// data folder that cannot be written is told once for the whole start (DataFolder).
+/// cause of the player's own, a data folder that cannot be written or a damaged service folder, is
+/// told once for the whole start (DataFolder).
 void ReportUnprompted(const GameFamily& family, const std::string& path,
                       const HttpResponse& response);
 

@@ -67,12 +67,12 @@ protected:
         ErrorsOf("wait 4");
     }
 
-    /// The most tips of the disk on the screen at once over these seconds, which are longer than
+    /// The most tips of `text` on the screen at once over these seconds, which are longer than
     /// a tip lasts.
-    int MostDiskTipsAtOnce(double seconds) {
+    int MostTipsAtOnce(double seconds, const std::string& text = DISK_TEXT) {
         int most = 0;
         for (double waited = 0; waited < seconds; waited += 0.1) {
-            most = std::max(most, CountOf(DISK_TEXT));
+            most = std::max(most, CountOf(text));
             ErrorsOf("wait 0.1");
         }
         return most;
@@ -118,7 +118,11 @@ TEST_F(PlayedFolder, ADamagedFileOfTheServiceIsNamedAndLeftAsItIsAndTheGameGoesO
     const std::string damaged(Files::Read(path).size(), 'x');
     Files::Write(path, damaged);
     Files::Settle(path);
-    ComeToTheMenu(DAMAGED_TEXT);
+    Start();
+    ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nuntil " + std::string(DAMAGED_TEXT));
+    EXPECT_FALSE(Sees(NETWORK_TEXT));
+    // The configuration and the free-gem check meet the one damaged file.
+    EXPECT_EQ(MostTipsAtOnce(4, DAMAGED_TEXT), 1);
     EnterTheCity(DAMAGED_TEXT);
     ErrorsOf("wait 2");
     Close();
@@ -141,7 +145,7 @@ TEST_P(UnwritableFolder, ANewPlayerGoesOnFromTheTutorialIntoTheCity) {
         ComeToTheMenu(DISK_TEXT);
         ErrorsOf("run tests/playthroughs/steps/tutorial.play");
         // The refused record of the tutorial's end and the service meet one disk.
-        EXPECT_EQ(MostDiskTipsAtOnce(3), 1);
+        EXPECT_EQ(MostTipsAtOnce(3), 1);
         ErrorsOf("until 存档失败，请检查磁盘空间");
         EXPECT_TRUE(Shows("immulateBtn"));
         Close();
@@ -156,7 +160,7 @@ TEST_P(UnwritableFolder, AStartTellsOfTheDiskOnceForAllThatItCannotWrite) {
     // The boot, the terms, the configuration and the free-gem check all meet the disk.
     Start();
     ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton");
-    EXPECT_EQ(MostDiskTipsAtOnce(4), 1);
+    EXPECT_EQ(MostTipsAtOnce(4), 1);
     ErrorsOf("wait 1");
     EXPECT_EQ(CountOf(DISK_TEXT), 0);
     Close();
@@ -192,7 +196,7 @@ TEST_F(UnwritableFolderBesideAService, TheMenuTellsOfWhatItCannotWriteItself) {
     Start();
     ErrorsOf("until 服务协议和隐私协议\npress ConfirmButton\nwait 0.5");
     EXPECT_TRUE(Shows("PlayButton"));
-    EXPECT_EQ(MostDiskTipsAtOnce(4), 1);
+    EXPECT_EQ(MostTipsAtOnce(4), 1);
     Close();
 }
 
