@@ -31,12 +31,11 @@ struct SignedRequest {
 
 /// The parts of a request of `form` to `path`, signed and stamped with the device's clock. The
 /// service takes some requests once (IsTakenOnce), and only the stamp tells two alike ones apart,
-/// such as two quick purchases of one good; so one that would repeat the stamp of an alike request
-/// that the service may still hold, even after the device's clock was set back, gets the nearest
-/// second that has none, and no farther from the clock than the service takes it, even once the
-/// request has waited out its time-out; when all of those are taken, it waits for one
-/// (SentStamps). Every other request carries the clock's own second. Throws as CreatePostData.
-/// Like Request, for the main thread only.
+/// such as two quick purchases of one good: so such a request gets the second nearest the clock
+/// that no alike one had while the service may still hold it, even after the device's clock was
+/// set back, and waits when every second near enough is taken (SentStamps). Every other request
+/// carries the clock's own second. Throws as CreatePostData. Like Request, for the main thread
+/// only.
 SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
                        const ServiceForm& form);
 
