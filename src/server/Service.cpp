@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/net/Http.h"
+#include "platform/net/StampWindow.h"
 #include "server/Endpoints.h"
 #include "server/SpentSignatures.h"
 
@@ -26,35 +27,33 @@ struct Route {
     Json (*endpoint)(const Call&);
     std::size_t maxBodyBytes = FORM_BYTES;
     bool isSigned = true;
-    /// It changes nothing, so the same request may come again.
-    bool isRepeatable = false;
 };
 
 const std::map<std::string_view, Route> ROUTES = {
-    {"/api/app/init", {.endpoint = Endpoints::Init, .isRepeatable = true}},
+    {"/api/app/init", {Endpoints::Init}},
     {"/api/app/login", {Endpoints::Login}},
     {"/api/app/accountDelete", {Endpoints::DeleteAccount}},
     {"/api/app/setRoleName", {Endpoints::SetRoleName}},
-    {"/api/idcard/verify", {.endpoint = Endpoints::VerifyIdCard, .isRepeatable = true}},
-    {"/api/idcard/verifyRecord", {.endpoint = Endpoints::RecordAgeCheck, .isRepeatable = true}},
+    {"/api/idcard/verify", {Endpoints::VerifyIdCard}},
+    {"/api/idcard/verifyRecord", {Endpoints::RecordAgeCheck}},
     {"/api/achievement/sync", {Endpoints::SyncAchievements}},
     {"/api/ad/start", {Endpoints::StartVideo}},
-    {"/api/ad/finish", {.endpoint = Endpoints::FinishVideo, .isRepeatable = true}},
-    {"/api/store/list", {.endpoint = Endpoints::ListGoods, .isRepeatable = true}},
+    {"/api/ad/finish", {Endpoints::FinishVideo}},
+    {"/api/store/list", {Endpoints::ListGoods}},
     {"/api/store/buy", {Endpoints::BuyGood}},
-    {"/api/store/check", {.endpoint = Endpoints::CheckGood, .isRepeatable = true}},
+    {"/api/store/check", {Endpoints::CheckGood}},
     {"/api/store/adShow", {Endpoints::ClaimGift}},
     {"/api/store/adFreeGEMCheck", {Endpoints::OfferFreeGems}},
     {"/api/store/adFreeGEMGet", {Endpoints::ClaimFreeGems}},
-    {"/api/store/checkCdKey", {.endpoint = Endpoints::CheckGiftCode, .isRepeatable = true}},
+    {"/api/store/checkCdKey", {Endpoints::CheckGiftCode}},
     {"/api/store/useCdKey", {Endpoints::UseGiftCode}},
-    {"/api/worldboss/list", {.endpoint = Endpoints::ListBosses, .isRepeatable = true}},
-    {"/api/worldboss/rank", {.endpoint = Endpoints::RankBoss, .isRepeatable = true}},
+    {"/api/worldboss/list", {Endpoints::ListBosses}},
+    {"/api/worldboss/rank", {Endpoints::RankBoss}},
     {"/api/worldboss/combat", {Endpoints::ReportBossFight}},
     {"/api/worldboss/getReward", {Endpoints::ClaimBossReward}},
-    {"/api/cloudsave/get", {.endpoint = Endpoints::ListSaves, .isRepeatable = true}},
+    {"/api/cloudsave/get", {Endpoints::ListSaves}},
     {"/api/cloudsave/upload", {Endpoints::UploadSave, UPLOAD_BYTES}},
-    {"/api/cloudsave/download", {.endpoint = Endpoints::DownloadSave, .isRepeatable = true}},
+    {"/api/cloudsave/download", {Endpoints::DownloadSave}},
     {"/api/uploadSave", {Endpoints::UploadCrashFile, UPLOAD_BYTES}},
 };
 
@@ -199,13 +198,14 @@ struct Service::State {
         return *db;
     }
 
-    Reply Run(const Route& route, const Form& form, const std::string& origin) {
+    Reply Run(const std::string& path, const Route& route, const Form& form,
+              const std::string& origin) {
         if (route.isSigned) {
             CheckSignature(form, keys);
         }
         const std::lock_guard lock(mutex);
         const std::int64_t now = UnixSeconds();
-        const bool isOnce = route.isSigned && !route.isRepeatable;
+        const bool isOnce = route.isSigned && IsTakenOnce(path);
         const std::int64_t stamp = route.isSigned ? CheckStamp(form, spent, now) : 0;
         if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
@@ -276,7 +276,7 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
         if (route == ROUTES.end()) {
             return {.status = 404, .body = "{}"};
         }
-        return state_->Run(route->second, form, origin);
+        return state_->Run(path, route->second, form, origin);
     } catch (const Refusal& refusal) {
         return Envelope(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {

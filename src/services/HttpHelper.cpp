@@ -24,6 +24,9 @@ constexpr double CONNECT_TIMEOUT = 10;
 constexpr double STAMP_MEMORY_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + ServiceSettings::TIMEOUT;
 /// The game sends a request or two a second; thirty a second for as long would not fill it.
 constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
+/// So that a stamp is still within the window when its request arrives a time-out late.
+constexpr std::int64_t STAMP_REACH_SECONDS =
+    MAX_STAMP_WINDOW_SECONDS - static_cast<std::int64_t>(ServiceSettings::TIMEOUT);
 
 void LogFailure(const std::string& path, const HttpResponse& response) {
     Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
@@ -32,12 +35,17 @@ void LogFailure(const std::string& path, const HttpResponse& response) {
 
 } // namespace
 
-std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form) {
-    static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY);
+SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
+                       const ServiceForm& form) {
+    static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY, STAMP_REACH_SECONDS);
     ServiceForm::Unstamped request = form.Prepare(appId, appKey);
-    const std::int64_t stamp =
+    if (!IsTakenOnce(path)) {
+        return {.parts = std::move(request).Sign(Utils::GetTimeStamp())};
+    }
+    const SentStamps::Given given =
         sent.Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
-    return std::move(request).Sign(stamp);
+    return {.parts = std::move(request).Sign(given.stamp),
+            .delay = static_cast<double>(given.wait)};
 }
 
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
@@ -59,8 +67,10 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
         return;
     }
     const bool callerReports = static_cast<bool>(error_callback);
-    std::vector<HttpField> parts = SignOnce(family.AppId(), family.AppKey(), form);
-    Http::Send(Post(path, std::move(parts)), [=, &family](const HttpResponse& response) {
+    SignedRequest request = SignOnce(family.AppId(), family.AppKey(), path, form);
+    HttpRequest post = Post(path, std::move(request.parts));
+    post.delay = request.delay;
+    Http::Send(std::move(post), [=, &family](const HttpResponse& response) {
         if (response.IsFinished()) {
             GlobalData::Instance().SetServerTimeStamp(Utils::GMT2TimeStamp(response.date));
         }

@@ -28,13 +28,21 @@ void ReportFailure(const GameFamily& family, const std::string& path, const Http
 void ReportUnprompted(const GameFamily& family, const std::string& path,
                       const HttpResponse& response);
 
-/// The parts of a request of `form`, signed and stamped with the device's clock. The service takes
-/// a signed request once, and only the stamp tells two alike requests apart, such as two quick
-/// purchases of one good; so one that would repeat the stamp of an alike request that the service
-/// may still hold, even after the device's clock was set back, is stamped with the next second
-/// that has none, since the service takes stamps a little ahead (SentStamps). Throws as
-/// CreatePostData. Like Request, for the main thread only.
-std::vector<HttpField> SignOnce(int appId, const std::string& appKey, const ServiceForm& form);
+/// A request to the service, signed and stamped, and how long it waits before it leaves.
+struct SignedRequest {
+    std::vector<HttpField> parts;
+    double delay = 0;
+};
+
+/// The parts of a request of `form` to `path`, signed and stamped with the device's clock. The
+/// service takes some requests once (IsTakenOnce), and only the stamp tells two alike ones apart,
+/// such as two quick purchases of one good: so such a request gets the second nearest the clock
+/// that no alike one had while the service may still hold it, even after the device's clock was
+/// set back, and waits when every second near enough is taken (SentStamps). Every other request
+/// carries the clock's own second. Throws as CreatePostData. Like Request, for the main thread
+/// only.
+SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
+                       const ServiceForm& form);
 
 /// A POST of these fields to the service, with its User-Agent and time-outs.
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields);

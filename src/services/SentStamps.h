@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <unordered_set>
 
 /// The stamps given to the requests sent lately, so that no request goes out twice with one stamp,
 /// whichever way the device's clock moves. Two requests are alike when they share a likeness: the
-/// service takes a signed request once, and only the stamp tells two alike ones apart.
+/// service takes some requests once, and only the stamp tells two alike ones apart.
 ///
 /// What is remembered is forgotten by the monotonic clock, which a device's clock set back or on
 /// does not move: the service may hold a request for as long as its stamp lies within its window
@@ -15,14 +16,22 @@
 class SentStamps {
 public:
     /// Remembers each stamp for `memorySeconds` of the monotonic clock, and at most `capacity` of
-    /// them: the oldest are forgotten first.
-    SentStamps(double memorySeconds, std::size_t capacity);
+    /// them: the oldest are forgotten first. A stamp lies `reach` seconds from the clock at most,
+    /// either way, when the request leaves.
+    SentStamps(double memorySeconds, std::size_t capacity, std::int64_t reach);
 
-    /// Gives a request of this likeness the second `now` (Unix seconds), or the first after it that
-    /// none of its likeness has, and remembers it; `monotonic` is the monotonic clock. A second
-    /// left free behind a later one after the clock was set back is given first, so that the stamp
-    /// lies as near the clock as it can, and so within the service's window if the clock is.
-    std::int64_t Take(std::size_t likeness, std::int64_t now, double monotonic);
+    struct Given {
+        /// Unix seconds.
+        std::int64_t stamp;
+        /// Seconds to wait before the request may leave, until the clock is within reach of it.
+        std::int64_t wait;
+    };
+
+    /// Gives a request of this likeness the second nearest `now` (Unix seconds) that none of its
+    /// likeness has, and remembers it; the later one of two as near. `monotonic` is the monotonic
+    /// clock. When every second within reach is taken, the request gets the first free one after
+    /// them, and waits until the clock has come within reach of it.
+    Given Take(std::size_t likeness, std::int64_t now, double monotonic);
 
     std::size_t Size() const { return sent_.size(); }
 
@@ -41,8 +50,14 @@ private:
         Stamp stamp;
     };
 
+    void Forget(double monotonic);
+    /// Within reach of `now`; none when all are taken.
+    std::optional<std::int64_t> NearestFree(std::size_t likeness, std::int64_t now) const;
+    bool IsFree(std::size_t likeness, std::int64_t second) const;
+
     double memorySeconds_;
     std::size_t capacity_;
+    std::int64_t reach_;
     /// In the order of sending, so that those to forget lie at the front.
     std::deque<Sent> sent_;
     std::unordered_set<Stamp, StampHash> taken_;

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/net/StampWindow.h"
 #include "server/Form.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
@@ -148,6 +149,7 @@ TEST_F(Protocol, ACopyOfARequestThatActsIsRefusedAndChangesNothing) {
         {"app/accountDelete", bob, Identity("bob"), TOWER},
     };
     for (auto [path, player, fields, app] : requests) {
+        EXPECT_TRUE(IsTakenOnce("/api/" + path)) << path;
         fields.insert(player.begin(), player.end());
         const Fields request = Sign(fields, app);
         ASSERT_TRUE(Accepted(Send("/api/" + path, request))) << path;
@@ -158,6 +160,29 @@ TEST_F(Protocol, ACopyOfARequestThatActsIsRefusedAndChangesNothing) {
         EXPECT_EQ(Dump(), before) << path;
     }
     EXPECT_EQ(Gems(ann), 500 - 200 + 1);
+}
+
+TEST_F(Protocol, ACopyOfARequestThatOnlyReadsIsAnsweredAgain) {
+    const Player ann = RichPlayer("ann");
+    const std::vector<std::pair<std::string, Fields>> requests = {
+        {"app/init", {}},
+        {"store/list", {}},
+        {"store/check", {{"store_id", "101"}}},
+        {"store/checkCdKey", {{"cdkey", "SUPPLIES"}}},
+        {"worldboss/list", {}},
+        {"worldboss/rank", {{"boss_config_id", "1"}}},
+        {"cloudsave/get", {{"limit", "5"}}},
+    };
+    for (auto [path, fields] : requests) {
+        EXPECT_FALSE(IsTakenOnce("/api/" + path)) << path;
+        fields.insert(ann.begin(), ann.end());
+        const Fields request = Sign(fields);
+        EXPECT_TRUE(Accepted(Send("/api/" + path, request))) << path;
+        EXPECT_TRUE(Accepted(Send("/api/" + path, request))) << path;
+    }
+    for (const std::string_view path : ONCE_ONLY_PATHS) {
+        EXPECT_NE(Send(std::string(path), Sign(ann))["code"], 404) << path << " is no route";
+    }
 }
 
 TEST_F(Protocol, OnlyAStampNearTheServiceClockIsTaken) {

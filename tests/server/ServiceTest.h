@@ -36,8 +36,8 @@ protected:
     void Override(const std::string& file, const std::string& json);
     Server::ServiceOptions Options() const;
 
-    /// Adds the common fields and the signature. Like the game, it stamps a form like one signed
-    /// before with a later second, unless the form brings its own "_ts".
+    /// Adds the common fields and the signature. So that the service takes it, it stamps a form
+    /// like one signed before with a later second, unless the form brings its own "_ts".
     Fields Sign(Fields fields, int app = MAIN) const;
     /// Sends the form as it stands; with files, as multipart. A status other than 200 comes back
     /// as the code.

@@ -3,18 +3,23 @@
 #include "loopback/LoopbackServer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
+#include "platform/base/Time.h"
 #include "platform/engine/Stage.h"
 #include "services/InitConfigs.h"
 #include "services/MainGameHooks.h"
 #include "services/SelfSDK.h"
+#include "services/ServiceClient.h"
 #include "services/ServiceSettings.h"
+#include "services/TimeStamps.h"
 
 #include <cmath>
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -220,6 +225,66 @@ TEST_F(ProtocolTest, ALoginRepeatedAfterTheClockWasSetBackIsTaken) {
     Clock::UseVirtual(start);
     logIn();
     EXPECT_THAT(outcomes, ElementsAre("登录中..", "", "登录中..", "", "登录中..", ""));
+}
+
+TEST_F(ProtocolTest, AnAlikeLoginRepeatedEverySecondIsTakenAfterTheClockWasSetBack) {
+    std::map<std::string, int> outcomes;
+    const auto logInEverySecond = [&](int times) {
+        for (int login = 0; login < times; ++login) {
+            Runekeep::SelfSDK::Instance().Login(
+                {.platform = "QQ", .platform_openid = std::string(32, 'a')},
+                {Unowned, [&](const std::string& outcome) { ++outcomes[outcome]; }});
+            Clock::Advance(1 - Time::DELTA);
+            ErrorsOf("wait 0");
+        }
+    };
+    // The service shares the clock, so it is set back too: by more than its window.
+    const double start = std::floor(Clock::Now()) + 10;
+    Clock::UseVirtual(start);
+    logInEverySecond(1000);
+    Clock::UseVirtual(start);
+    logInEverySecond(1000);
+    EXPECT_THAT(outcomes, ElementsAre(Pair("", 2000), Pair("登录中..", 2000)));
+}
+
+TEST_F(ProtocolTest, OnlyARequestThatTheServiceTakesOnceWalksFromTheClock) {
+    // The menu polls the clock on its own, so only the number of each kind is known.
+    std::map<std::string, std::vector<std::int64_t>> stamps;
+    peer.emplace();
+    peer->Routes().Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        stamps[request.path].push_back(std::stoll(request.get_param_value("_ts")));
+        response.body = R"({"code": 1, "msg": ""})";
+    });
+    ServiceSettings::Instance().url = peer->Url();
+    const std::int64_t now = Utils::GetTimeStamp();
+    for (int times = 0; times < 3; ++times) {
+        Runekeep::InitConfigs::Instance().GetServerTimeStamp();
+        Runekeep::InitConfigs::Instance().DoInit(nullptr);
+        ServiceClient(GameFamily::MainGame()).StoreBuy(1, nullptr);
+    }
+    ErrorsOf("wait 0");
+    EXPECT_THAT(stamps["/timestamp.php"], testing::Each(now));
+    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now, now, now));
+    EXPECT_THAT(stamps["/api/store/buy"], ElementsAre(now, now + 1, now - 1));
+
+    // Once every second within reach of the clock is given, an alike request waits for the next
+    // one, and holds those in line behind it.
+    constexpr int IN_REACH = 2 * 870 + 1;
+    for (int buy = 3; buy <= IN_REACH; ++buy) {
+        ServiceClient(GameFamily::MainGame()).StoreBuy(1, nullptr);
+    }
+    Runekeep::InitConfigs::Instance().DoInit(nullptr);
+    stamps.clear();
+    ErrorsOf("wait 0");
+    EXPECT_THAT(stamps["/api/store/buy"], SizeIs(IN_REACH - 3));
+    EXPECT_EQ(stamps["/api/store/buy"].back(), now - 870);
+    stamps.clear();
+    ErrorsOf("wait 0.9");
+    EXPECT_THAT(stamps["/api/store/buy"], testing::IsEmpty());
+    EXPECT_THAT(stamps["/api/app/init"], testing::IsEmpty());
+    ErrorsOf("wait 0.2");
+    EXPECT_THAT(stamps["/api/store/buy"], ElementsAre(now + 871));
+    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now));
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* LOGIN_PATH = "/api/app/login";
+
 Server::ServiceOptions OptionsFor(const TempDir& data) {
     return {data.Path(), Device::ProgramDir() + "/service", Device::ProgramDir() + "/package"};
 }
@@ -20,7 +22,8 @@ Server::ServiceOptions OptionsFor(const TempDir& data) {
 Server::Json Ask(httplib::Client& client, const std::string& key, const char* path,
                  const ServiceForm& form) {
     httplib::Params fields;
-    for (HttpField& field : HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, form)) {
+    for (HttpField& field :
+         HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, path, form).parts) {
         fields.emplace(std::move(field.name), std::move(field.value));
     }
     const httplib::Result result = client.Post(path, fields);
@@ -43,11 +46,12 @@ void SignedRequests(benchmark::State& state, const char* path) {
     form.Set("platform", "QQ")
         .Set("platform_openid", std::string(32, 'b'))
         .Set("device_id", "bench");
-    const Server::Json login = Ask(client, service.Keys().main, "/api/app/login", form);
+    const Server::Json login = Ask(client, service.Keys().main, LOGIN_PATH, form);
     form.Set("uid", login["uid"].get<int>()).Set("sid", login["sid"].get<std::string>());
-    // The game stamps a request alike to one already sent a second further on. A player sends few
-    // such, but thousands a second would be stamped far past the clock and refused; so each
-    // request here carries its number, which the service does not read.
+    // The game stamps a request that the service takes once, when alike to one already sent, with
+    // a second of its own near the clock. A player sends few such, but thousands a second would
+    // soon have to wait for one; so each request here carries its number, which the service does
+    // not read.
     std::int64_t number = 0;
     for (auto _ : state) {
         form.Set("request", ++number);
@@ -57,7 +61,8 @@ void SignedRequests(benchmark::State& state, const char* path) {
 }
 
 /// The game's signing of one request, and its stamping: each iteration signs a request unlike those
-/// before, with a fixed stamp or by HttpHelper::SignOnce, whose own cost is the difference.
+/// before, with a fixed stamp or by HttpHelper::SignOnce as one that the service takes once, whose
+/// own cost is the difference.
 void RequestSigning(benchmark::State& state, bool isStamped) {
     ServiceForm form;
     form.Set("platform", "QQ")
@@ -70,8 +75,9 @@ void RequestSigning(benchmark::State& state, bool isStamped) {
     for (auto _ : state) {
         form.Set("request", ++number);
         benchmark::DoNotOptimize(
-            isStamped ? HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, form)
-                      : form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+            isStamped
+                ? HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, LOGIN_PATH, form).parts
+                : form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -95,9 +101,7 @@ BENCHMARK_CAPTURE(RequestSigning, signOnce, true);
 // Each of their iterations sends the service a new request, or starts it again on the folder
 // that the last one left.
 BENCHMARK_CAPTURE(SignedRequests, init, "/api/app/init")->UseRealTime()->Apply(BriefRun::Twice);
-BENCHMARK_CAPTURE(SignedRequests, loginWrites, "/api/app/login")
-    ->UseRealTime()
-    ->Apply(BriefRun::Twice);
+BENCHMARK_CAPTURE(SignedRequests, loginWrites, LOGIN_PATH)->UseRealTime()->Apply(BriefRun::Twice);
 BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")
     ->UseRealTime()
     ->Apply(BriefRun::Twice);

@@ -44,21 +44,24 @@ private:
         }
     }
 
+    /// Each due transfer is answered before the next starts, so the order of answers is fixed.
     void CompleteOneByOne() {
+        bool laneIsTaken = false;
         for (const auto& transfer : transfers_) {
-            if (transfer->IsWaiting()) {
+            if (transfer->IsDue() && !(transfer->IsInOrder() && laneIsTaken)) {
                 transfer->Start(multi_.get());
+                for (Perform(); !transfer->IsDone(); Perform()) {
+                    curl_multi_poll(multi_.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
+                }
             }
-            for (Perform(); !transfer->IsDone(); Perform()) {
-                curl_multi_poll(multi_.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
-            }
+            laneIsTaken = laneIsTaken || (transfer->IsInOrder() && !transfer->IsDone());
         }
     }
 
     void StartDueTransfers() {
         bool laneIsTaken = false;
         for (const auto& transfer : transfers_) {
-            if (transfer->IsWaiting() && !(transfer->IsInOrder() && laneIsTaken)) {
+            if (transfer->IsDue() && !(transfer->IsInOrder() && laneIsTaken)) {
                 transfer->Start(multi_.get());
             }
             laneIsTaken = laneIsTaken || transfer->IsInOrder();

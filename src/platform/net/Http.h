@@ -30,6 +30,9 @@ struct HttpRequest {
     /// Such a request starts only when every earlier one with this flag has been answered. When
     /// one of those times out, so does this one, unsent.
     bool inOrder = false;
+    /// Seconds of the monotonic clock to wait before it starts. Meanwhile it holds the ordered
+    /// requests after it, if it is one of them.
+    double delay = 0;
     /// Told how many bytes of the reply have arrived, at most once a frame.
     std::function<void(std::int64_t bytes)> onProgress = {};
 };
@@ -49,7 +52,7 @@ struct HttpResponse {
 };
 
 /// The HTTP client. Replies are delivered on the main thread in a later frame; under the virtual
-/// clock that is always the next frame, and in the order of sending.
+/// clock that is always the next frame after the request's delay, and in the order of sending.
 namespace Http {
 
 constexpr int INTERNAL_ERROR = 500;

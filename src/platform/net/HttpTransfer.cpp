@@ -1,5 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
+#include "platform/base/Clock.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -27,7 +29,8 @@ std::string DirectHosts() {
 } // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, Http::Handler onDone, const std::string& userAgent)
-    : request_(std::move(request)), onDone_(std::move(onDone)) {
+    : request_(std::move(request)), onDone_(std::move(onDone)),
+      startsAt_(Clock::Monotonic() + request_.delay) {
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -90,6 +93,10 @@ size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     }
     transfer.response_.body.append(data, length);
     return length;
+}
+
+bool HttpTransfer::IsDue() const {
+    return IsWaiting() && Clock::Monotonic() >= startsAt_;
 }
 
 void HttpTransfer::Start(CURLM* multi) {

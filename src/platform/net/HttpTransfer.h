@@ -22,6 +22,8 @@ public:
     bool Owns(const CURL* easy) const { return easy_.get() == easy; }
     bool IsInOrder() const { return request_.inOrder; }
     bool IsWaiting() const { return multi_ == nullptr && !done_; }
+    /// Whether it waits, and its delay is over.
+    bool IsDue() const;
     bool IsDone() const { return done_; }
 
 private:
@@ -33,6 +35,8 @@ private:
 
     HttpRequest request_;
     Http::Handler onDone_;
+    /// On the monotonic clock.
+    double startsAt_;
     HttpResponse response_;
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime_{nullptr, curl_mime_free};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,

@@ -95,6 +95,35 @@ TEST_F(HttpTest, RequestsInLineBehindOneThatTimesOutAreGivenUpUnsent) {
     EXPECT_THAT(answered, ElementsAre(false, false, true, true));
 }
 
+TEST_F(HttpTest, ADelayedRequestHoldsOnlyTheOrderedOnesBehindIt) {
+    for (const bool isVirtual : {true, false}) {
+        SCOPED_TRACE(isVirtual ? "on the virtual clock" : "on the real clock");
+        if (!isVirtual) {
+            Clock::UseReal();
+        }
+        std::vector<std::string> replies;
+        const auto record = [&](const HttpResponse& reply) { replies.push_back(reply.body); };
+        HttpRequest delayed = Echo({{"text", "delayed"}});
+        delayed.inOrder = true;
+        delayed.delay = 0.5;
+        HttpRequest behind = Echo({{"text", "behind"}});
+        behind.inOrder = true;
+        const double sent = Clock::Monotonic();
+        Http::Send(delayed, record);
+        Http::Send(behind, record);
+        Http::Send(Echo({{"text", "apart"}}), record);
+        if (isVirtual) {
+            RunTimers(Time::DELTA);
+            EXPECT_THAT(replies, ElementsAre("apart")) << "in the next frame";
+        }
+        while (Http::PendingCount() > 0) {
+            RunTimers(Time::DELTA);
+        }
+        EXPECT_THAT(replies, ElementsAre("apart", "delayed", "behind"));
+        EXPECT_GE(Clock::Monotonic() - sent, 0.5);
+    }
+}
+
 TEST(HttpDateTest, ReadsZonesAndGivesZeroForGarbage) {
     EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
     EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 16:49:37 GMT+08:00"), 784111777);
