@@ -3,6 +3,7 @@
 #include "core/MsgManager.h"
 #include "core/save/SaveManager.h"
 #include "platform/base/Device.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "services/GlobalData.h"
 
@@ -42,8 +43,9 @@ std::optional<std::string> RefusalOfDownload(const std::string& saveData) {
             return std::nullopt;
         }
     } catch (const NewerSaveError& error) {
-        return "存档版本大于游戏版本，无法使用此存档！存档版本：" + error.saveVersion +
-               "，游戏版本：" + Device::AppVersion();
+        Log::Warning("[CloudSaveDownload] the save's version {} is above the game's {}",
+                     error.saveVersion, Device::AppVersion());
+        return "存档版本大于游戏版本，无法使用此存档！";
     }
     return "异常错误，请联系管理员";
 }
