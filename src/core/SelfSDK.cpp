@@ -2,10 +2,13 @@
 
 #include "core/MsgManager.h"
 #include "core/save/SaveManager.h"
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "services/GlobalData.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Deepward {
 namespace {
@@ -30,6 +33,21 @@ ReplyHandler ReadingGift(const SelfSDK::GiftCallback& callback) {
     return [callback](const Json& reply) {
         callback(ServiceReply::Message(reply), reply.value("rewards", Json()));
     };
+}
+
+/// What the player is told of a downloaded save that cannot be played; none when it can.
+std::optional<std::string> RefusalOfDownload(const std::string& saveData) {
+    try {
+        if (Strings::Length(saveData) >= MIN_SAVE_LENGTH &&
+            SaveManager::Instance().IsPlayable(saveData)) {
+            return std::nullopt;
+        }
+    } catch (const NewerSaveError& error) {
+        Log::Warning("[CloudSaveDownload] the save's version {} is above the game's {}",
+                     error.saveVersion, Device::AppVersion());
+        return "存档版本大于游戏版本，无法使用此存档！";
+    }
+    return "异常错误，请联系管理员";
 }
 
 } // namespace
@@ -125,9 +143,8 @@ void SelfSDK::CloudSaveDownload(int save_id, const std::string& pass,
     Call({.path = "/api/cloudsave/download", .form = form, .busy = true},
          [callback](const Json& reply) {
              const std::string saveData = reply.value("save_data", "");
-             if (Strings::Length(saveData) < MIN_SAVE_LENGTH ||
-                 !SaveManager::Instance().IsPlayable(saveData)) {
-                 MsgManager::Instance().PopupTextTip("异常错误，请联系管理员");
+             if (const std::optional<std::string> refusal = RefusalOfDownload(saveData)) {
+                 MsgManager::Instance().PopupTextTip(*refusal);
              } else {
                  callback(saveData);
              }

@@ -204,16 +204,32 @@ TEST_F(MainScene, AnOlderSaveIsUpgradedAndANewerOneRefusedUntouched) {
     Json lacking = Json::parse(refused);
     lacking["save"].erase("maps");
     const std::string unplayable = edited({{"roleLevel", 999}});
+    // As a newer version writes it, its header stands first.
+    const std::string stamped = edited({{"version", newer}, {"lastApplicationVersion", newer}});
+    Json nested = 1;
+    for (int depth = 0; depth < 100; ++depth) {
+        nested = Json::array({nested});
+    }
     const std::vector<std::pair<std::string, std::string>> saveAndCopy = {
         {refused, refused},
         {refused, good},
         {edited({{"lastApplicationVersion", "9.9.9"}, {"roleLevel", 999}}), good},
+        // What this version cannot even parse: its header is read before the rest.
+        {edited({{"lastApplicationVersion", "9.9.9"},
+                 {"roleLevel", 999},
+                 {"elapsedMs", 3'000'000'000.5}}),
+         good},
+        {edited({{"version", newer}, {"nested", nested}}), good},
+        {stamped.substr(0, stamped.size() / 2), good},
+        {stamped.substr(0, stamped.find("\"timestamp\"")), good},
         {edited({{"lastApplicationVersion", newer}, {"items", nullptr}}), good},
         {lacking.dump(), good},
         {edited({{"version", newer}, {"lastApplicationVersion", 1}}), good},
         {"damaged", refused},
         {unplayable, refused}};
-    for (const auto& [save, copy] : saveAndCopy) {
+    for (std::size_t row = 0; row < saveAndCopy.size(); ++row) {
+        SCOPED_TRACE(row);
+        const auto& [save, copy] = saveAndCopy[row];
         Files::Write(SavePath(), save);
         Files::Write(SavePath() + ".temp", copy);
         LoadMainScene();

@@ -4,6 +4,7 @@
 #include "core/save/SaveManager.h"
 #include "loopback/LoopbackServer.h"
 #include "platform/base/Files.h"
+#include "platform/storage/SaveJson.h"
 #include "services/DataFolder.h"
 #include "services/GlobalData.h"
 #include "services/ServiceSettings.h"
@@ -216,6 +217,27 @@ TEST_F(AccountWindows, StartingOverInAFolderClosedToWritingNamesTheDiskAndPlaysO
     Play("wait 1.1");
     RestartMainGame();
     EXPECT_EQ(Held(COIN), 5);
+}
+
+TEST_F(AccountWindows, ANewerCloudSaveIsRefusedAsNewerAndLeavesTheLocalOneAlone) {
+    Stock(COIN, 77);
+    Play("wait 1.1");
+    SaveManager::Instance().PauseAutoSave();
+    const std::string local = Files::Read(SavePath());
+    Json record = Json::parse(local);
+    record["save"]["version"] = record["save"]["lastApplicationVersion"] = "9.9.9";
+    const std::string newer = record.dump();
+    // Whole, and cut off after its header.
+    for (const std::string& text : {newer, newer.substr(0, newer.size() / 2)}) {
+        const std::string file = dataDir.Path() + "/upload";
+        Files::Write(file, text);
+        SelfSDK::Instance().CloudSaveUpload(file, text, 1, "{}", nullptr);
+        Play("press settingBtn\npress cloudArchiveBtn");
+        Download(GlobalData::Instance().uid);
+        EXPECT_THAT(TakeTips(), ElementsAre(testing::StartsWith("存档版本大于游戏版本")));
+        Play("press closeBtn");
+    }
+    EXPECT_EQ(Files::Read(SavePath()), local);
 }
 
 TEST_F(AccountWindows, StartingOverNeedsTheTypedPhrase) {

@@ -14,6 +14,7 @@
 #include "world/MapManager.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,10 +238,55 @@ TEST_F(SaveTest, AnOlderRecordOfANewPlayerIsReadTheSameOnceWrittenAgain) {
         } else {
             old["save"]["applicationVersion"] = nullptr;
         }
-        const SaveStruct record = codec.decode(SaveData::Parse(old.dump()));
+        const SaveStruct record = codec.decode(old.dump());
         EXPECT_FALSE(record.applicationVersion);
         const std::string written = codec.encode(record).ToText();
-        EXPECT_EQ(codec.encode(codec.decode(SaveData::Parse(written))).ToText(), written);
+        EXPECT_EQ(codec.encode(codec.decode(written)).ToText(), written);
+    }
+}
+
+TEST_F(SaveTest, ANewerVersionIsReadFromTheRecordsHeaderBeforeAnythingElse) {
+    world.UnlockMap(2);
+    const std::string good = SaveWithCoins(5);
+    const std::string copy = SaveWithCoins(6);
+    const auto with = [&good](const std::function<void(Json&)>& change) {
+        Json json = Json::parse(good);
+        change(json);
+        return json.dump();
+    };
+    // Elsewhere a newer version is a text like any other, and the save is read.
+    for (const std::string& text :
+         {with([](Json& json) { json["version"] = "9.9.9"; }), with([](Json& json) {
+              json["save"]["msgList"] = {"version", "9.9.9"};
+          }),
+          with([](Json& json) { json["save"]["maps"][0][1]["version"] = "9.9.9"; })}) {
+        saves.OverrideFileWithRawData(NAME, text);
+        saves.OverrideFileWithRawData(COPY, copy);
+        EXPECT_EQ(LoadCoins(), 5);
+    }
+    for (const std::string& text : {with([](Json& json) {
+                                        json["save"] = Json::array({{{"version", "9.9.9"}}});
+                                    }),
+                                    with([](Json& json) {
+                                        json["save"]["items"] = {{"version", "9.9.9"}};
+                                    })}) {
+        saves.OverrideFileWithRawData(NAME, text);
+        EXPECT_EQ(LoadCoins(), 6);
+    }
+    EXPECT_EQ(TakeErrors().size(), 2U);
+
+    // In the header, it refuses the save whatever else the text holds, also cut off.
+    const std::string newer = with([](Json& json) { json["save"]["version"] = "9.9.9"; });
+    for (const std::string& text :
+         {newer, newer.substr(0, newer.find("initTimestamp")), newer + "]", with([](Json& json) {
+              json["save"]["lastApplicationVersion"] = "9.9.9";
+              json["save"]["roleLevel"] = 3'000'000'000.5;
+          })}) {
+        saves.OverrideFileWithRawData(NAME, text);
+        saves.OverrideFileWithRawData(COPY, copy);
+        EXPECT_THROW(saves.Load(NAME), NewerSaveError);
+        EXPECT_EQ(saves.LoadRawString(NAME), text);
+        EXPECT_EQ(saves.LoadRawString(COPY), copy);
     }
 }
 

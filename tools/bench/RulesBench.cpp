@@ -25,9 +25,8 @@ void GenerateLargestMap(benchmark::State& state) {
 }
 BENCHMARK(GenerateLargestMap)->Unit(benchmark::kMillisecond);
 
-/// With every map, every item and a full armament store.
-void AutosaveLateGame(benchmark::State& state) {
-    const HeadlessGame game;
+/// Every map, every item and a full armament store.
+void FillLateGame() {
     for (const auto& row : DB().TerrainDB->GetAll()) {
         MapManager::Instance().UnlockMap(row.id());
     }
@@ -36,7 +35,11 @@ void AutosaveLateGame(benchmark::State& state) {
     }
     auto& forge = ArmamentManager::Instance();
     forge.TryForge(forge.Blueprints().rbegin()->first, ArmamentManager::ARMAMENT_COUNT_LIMIT);
+}
 
+void AutosaveLateGame(benchmark::State& state) {
+    const HeadlessGame game;
+    FillLateGame();
     auto& saves = SaveManager::Instance();
     for (auto _ : state) {
         saves.Save(SaveManager::AUTO_SAVE_NAME);
@@ -45,6 +48,18 @@ void AutosaveLateGame(benchmark::State& state) {
         static_cast<double>(saves.LoadRawString(SaveManager::AUTO_SAVE_NAME).size());
 }
 BENCHMARK(AutosaveLateGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Reading and checking the save, as at each start of the main game, before the managers start.
+void LoadLateGame(benchmark::State& state) {
+    const HeadlessGame game;
+    FillLateGame();
+    auto& saves = SaveManager::Instance();
+    saves.Save(SaveManager::AUTO_SAVE_NAME);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(saves.Load(SaveManager::AUTO_SAVE_NAME));
+    }
+}
+BENCHMARK(LoadLateGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

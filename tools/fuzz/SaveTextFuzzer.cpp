@@ -15,7 +15,7 @@ namespace {
 void LoadAsMainGame(std::string_view input) {
     const Deepward::SaveCodec codec = Deepward::MainSaveCodec();
     const auto rewrite = [&](std::string_view text) {
-        return codec.encode(codec.decode(SaveData::Parse(text))).ToText();
+        return codec.encode(codec.decode(text)).ToText();
     };
     std::string once;
     try {

@@ -9,7 +9,9 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Deepward {
 
@@ -20,6 +22,9 @@ namespace {
 constexpr char LAYOUT_VERSION[] = "1.9.5";
 /// Every version stamps the header.
 constexpr char EVERY_VERSION[] = "0.0";
+
+/// The key of the record in a save file.
+constexpr char RECORD_KEY[] = "save";
 
 /// The version that wrote the save being read, which tells what its records must hold.
 thread_local Version savedBy;
@@ -147,19 +152,87 @@ concept HasFields = requires(Record& record) {
     Fields(record, [](const char*, auto&, const char*) {});
 };
 
-/// A newer version may write what this one would count as damage, and the copy that damage leads
-/// to is older: so a record of a newer version is refused before anything else of it is read.
-static void RefuseNewer(const Json& record) {
-    const Version game = Version::Parse(Device::AppVersion());
-    for (const char* key : {"lastApplicationVersion", "version"}) {
-        const auto stored = record.find(key);
-        if (stored == record.end() || !stored->is_string()) {
-            continue;
+namespace {
+
+/// The versions that the record of a save's text names in its header, whether or not the rest can
+/// be read: the text is walked up to its first fault, as far as it goes, and nothing is kept but
+/// the texts of "version" and "lastApplicationVersion" of the record, each time they are given.
+class HeaderVersions {
+public:
+    static std::vector<std::string> In(std::string_view text) {
+        HeaderVersions found;
+        Json::sax_parse(text, &found, Json::input_format_t::json, /*strict=*/true);
+        return std::move(found.versions_);
+    }
+
+    bool start_object(std::size_t) { return Enter(rootKeyIsRecord_); }
+    bool start_array(std::size_t) { return Enter(false); }
+    bool end_object() { return Leave(); }
+    bool end_array() { return Leave(); }
+    bool key(const std::string& name) {
+        if (depth_ == ROOT) {
+            rootKeyIsRecord_ = name == RECORD_KEY;
         }
-        const std::string& text = stored->get_ref<const std::string&>();
-        if (const std::optional<Version> version = Version::TryParse(text);
+        nextIsVersion_ = depth_ == RECORD && inRecord_ &&
+                         (name == "version" || name == "lastApplicationVersion");
+        return true;
+    }
+    bool string(std::string& text) {
+        if (nextIsVersion_) {
+            versions_.push_back(std::move(text));
+        }
+        return Value();
+    }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    static constexpr int ROOT = 1;
+    static constexpr int RECORD = 2;
+
+    bool Enter(bool isRecord) {
+        ++depth_;
+        if (depth_ == RECORD) {
+            inRecord_ = isRecord;
+        }
+        return Value();
+    }
+    bool Leave() {
+        if (depth_-- == RECORD) {
+            inRecord_ = false;
+        }
+        return Value();
+    }
+    bool Value() {
+        nextIsVersion_ = false;
+        return true;
+    }
+
+    std::vector<std::string> versions_;
+    int depth_ = 0;
+    bool rootKeyIsRecord_ = false;
+    bool inRecord_ = false;
+    bool nextIsVersion_ = false;
+};
+
+} // namespace
+
+/// A newer version may write what this one would count as damage, or cannot even parse, and the
+/// copy that damage leads to is older: so a text of a newer version is refused before anything
+/// else of it is read.
+static void RefuseNewer(std::string_view text) {
+    const Version game = Version::Parse(Device::AppVersion());
+    for (const std::string& stored : HeaderVersions::In(text)) {
+        if (const std::optional<Version> version = Version::TryParse(stored);
             version && game < *version) {
-            throw NewerSaveError(text);
+            throw NewerSaveError(stored);
         }
     }
 }
@@ -297,7 +370,6 @@ template <HasFields Record>
 static void ReadRecord(const Json& json, Record& record) {
     RequireFit(json.is_object());
     if constexpr (std::same_as<Record, SaveStruct>) {
-        RefuseNewer(json);
         savedBy = VersionOf(json);
     }
     Fields(record, [&]<class Field>(const char* name, Field& field, const char* since) {
@@ -346,8 +418,6 @@ static void to_json(Json& json, const std::shared_ptr<Record>& record) {
 
 namespace {
 
-constexpr char RECORD_KEY[] = "save";
-
 void Require(bool sound, const char* what) {
     if (!sound) {
         throw SaveError(std::string("unsound ") + what);
@@ -382,7 +452,9 @@ SaveData Encode(const SaveStruct& record) {
     return content;
 }
 
-SaveStruct Decode(const SaveData& content) {
+SaveStruct Decode(std::string_view text) {
+    RefuseNewer(text);
+    const SaveData content = SaveData::Parse(text);
     try {
         auto record = content.Get<SaveStruct>(RECORD_KEY);
         CheckSoundness(record);

@@ -97,7 +97,7 @@ SaveStruct BaseSaveManager::ReadLogged(const std::string& name) const {
 }
 
 SaveStruct BaseSaveManager::Decode(std::string_view text) const {
-    return Codec().decode(SaveData::Parse(text));
+    return Codec().decode(text);
 }
 
 // The old copy is replaced, not deleted first: it may be the only sound save there is. The save

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Deepward {
 
@@ -21,9 +22,10 @@ struct NewerSaveError : std::runtime_error {
 /// folders above this one, so the application supplies it.
 struct SaveCodec {
     SaveData (*encode)(const SaveStruct& record) = nullptr;
-    /// Throws NewerSaveError for a record of a newer version, whatever else it holds, and
-    /// otherwise SaveDecipherError for content that is no sound record.
-    SaveStruct (*decode)(const SaveData& content) = nullptr;
+    /// Throws NewerSaveError for the text of a record of a newer version, whatever else it holds,
+    /// even cut off after its header, and otherwise SaveDecipherError for a text that is no sound
+    /// record.
+    SaveStruct (*decode)(std::string_view text) = nullptr;
 };
 
 } // namespace Deepward

@@ -102,7 +102,12 @@ void SaveManager::TellWhyUnwritten() {
 }
 
 bool SaveManager::TryRestore(std::string_view text) {
-    if (!IsPlayable(text)) {
+    try {
+        if (!IsPlayable(text)) {
+            return false;
+        }
+    } catch (const NewerSaveError& error) {
+        Log::Warning("[SaveManager] refused a save: {}", error.what());
         return false;
     }
     OverrideFileWithRawData(AUTO_SAVE_NAME, text);
@@ -112,8 +117,9 @@ bool SaveManager::TryRestore(std::string_view text) {
 
 bool SaveManager::IsPlayable(std::string_view text) const {
     try {
-        // The codec refuses a record of a newer version.
         return Decode(text).applicationVersion.has_value();
+    } catch (const NewerSaveError&) {
+        throw;
     } catch (const std::runtime_error& error) {
         Log::Warning("[SaveManager] refused a save: {}", error.what());
         return false;

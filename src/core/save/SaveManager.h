@@ -45,7 +45,8 @@ public:
     /// Stops the autosave and makes a downloaded text the save, for the next start of the scene.
     /// False, with nothing changed, when it is no save or was written by a newer version.
     bool TryRestore(std::string_view text);
-    /// Whether TryRestore would take it.
+    /// Whether TryRestore would take it. Throws NewerSaveError for a save of a newer version, so
+    /// that the player can be told why.
     bool IsPlayable(std::string_view text) const;
 
 private:

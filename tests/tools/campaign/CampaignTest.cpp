@@ -61,7 +61,7 @@ TEST_F(CampaignTest, TheSaveOfEachMapAndOfTheWholeGameLoadsAsItWasWritten) {
         bot.Play(wholeGame ? std::nullopt : std::optional(mapId));
         const std::string written =
             SaveManager::Instance().LoadRawString(SaveManager::AUTO_SAVE_NAME);
-        EXPECT_EQ(codec.encode(codec.decode(SaveData::Parse(written))).ToText(), written) << mapId;
+        EXPECT_EQ(codec.encode(codec.decode(written)).ToText(), written) << mapId;
         // The managers take it up, and the bot plays on from it.
         session.StayAway(0);
         if (wholeGame) {
