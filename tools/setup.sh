@@ -20,7 +20,8 @@ as_root() {
 }
 
 # The long runs' own tools, which ./play and ./check do not need; each script installs its own.
-readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
+# llvm-19 holds llvm-symbolizer-19, which the sanitizers' runtime asks to name a finding's functions.
+readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 readonly TIDY_PACKAGES=(clang-tidy-19)
 readonly PICTURE_PACKAGES=(imagemagick)
 readonly REAL_WINDOW_PACKAGES=(xvfb xdotool)
