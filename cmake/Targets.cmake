@@ -54,7 +54,7 @@ function(deepward_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     deepward_folder_sources(sources)
     deepward_program(${name}-tests SOURCES ${sources}
-        LINKS ${arg_LINKS} test_support GTest::gmock GTest::gtest_main)
+        LINKS ${arg_LINKS} test_support test_main GTest::gmock)
     gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()

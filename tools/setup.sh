@@ -20,7 +20,8 @@ as_root() {
 }
 
 # The long runs' own tools, which ./play and ./check do not need; each script installs its own.
-readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev)
+# llvm-19 holds llvm-symbolizer-19, which the sanitizers' runtime asks to name a finding's functions.
+readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 readonly TIDY_PACKAGES=(clang-tidy-19)
 readonly PICTURE_PACKAGES=(imagemagick)
 readonly REAL_WINDOW_PACKAGES=(xvfb xdotool)
@@ -70,10 +71,20 @@ build_folder() {
     if [[ $1 == default ]]; then echo build; else echo "build-$1"; fi
 }
 
+# The configure presets of CMakePresets.json, one a line.
+presets() {
+    cmake --list-presets | sed -n 's/^ *"\([^"]*\)".*/\1/p'
+}
+
 # Installs what the build needs, and configures the preset's folder (default: build/) if it is new.
 set_up() {
-    local preset=${1:-default}
+    local preset=${1:-default} known
     install_packages
+    known=$(presets)
+    if [[ $'\n'$known$'\n' != *$'\n'"$preset"$'\n'* ]]; then
+        say "There is no preset \"$preset\"; the presets are ${known//$'\n'/ }"
+        exit 2
+    fi
     install_glyphs
     if [[ ! -f $(build_folder "$preset")/build.ninja ]]; then
         say "Configuring $(build_folder "$preset")/; the first build takes some minutes"

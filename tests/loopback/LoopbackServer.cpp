@@ -15,6 +15,13 @@ LoopbackServer::LoopbackServer()
     while (!server_.is_running()) {
         std::this_thread::yield();
     }
+    // The library fills a static set of the methods it knows on the first request that a worker
+    // reads, and a later worker looks into it after a plain test of its guard inside the library,
+    // which ThreadSanitizer does not see. So a worker that read its first request while the one
+    // that filled the set was still busy, as with a slow reply, was taken to race with the
+    // filling. A first request answered before the test's lets it see the set filled before any
+    // of them, as it sees the order of every message through a socket.
+    httplib::Client("127.0.0.1", port_).Get("/");
 }
 
 LoopbackServer::~LoopbackServer() {
