@@ -12,7 +12,6 @@
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <mutex>
 
 namespace Server {
@@ -66,14 +65,7 @@ std::string DatabasePath(const std::string& dataDir) {
 }
 
 std::string CreateDatabaseFolder(const std::string& dataDir) {
-    namespace fs = std::filesystem;
-    const std::string folder = Service::StateDir(dataDir);
-    Files::MakeFolder(folder);
-    // Only what others may do is taken away: a folder closed to writing stays closed.
-    constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
-    if ((fs::status(folder).permissions() & OTHERS) != fs::perms::none) {
-        fs::permissions(folder, OTHERS, fs::perm_options::remove);
-    }
+    Files::MakePrivateFolder(Service::StateDir(dataDir));
     return DatabasePath(dataDir);
 }
 
