@@ -104,7 +104,7 @@ bool IsDamaged(const std::exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-/// The failure as the log tells it: one of the database names the file.
+/// The failure as the log tells it, naming the database file where that failed.
 std::string Describe(const std::exception& error, const std::string& database) {
     if (!SqliteCode(error)) {
         return error.what();
