@@ -96,6 +96,14 @@ bool IsDamaged(const std::exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+/// The failure as the log tells it, naming the database file where that failed.
+std::string Describe(const std::exception& error, const std::string& database) {
+    if (!SqliteCode(error)) {
+        return error.what();
+    }
+    return fmt::format("{}{}: {}", database, IsDamaged(error) ? " is damaged" : "", error.what());
+}
+
 int StatusFor(const std::exception& error) {
     if (IsUnwritable(error)) {
         return Http::INSUFFICIENT_STORAGE;
@@ -247,8 +255,12 @@ std::string Service::IssueDownloadCode(const std::string& dataDir, int uid) {
     if (!Files::Exists(DatabasePath(dataDir))) {
         throw std::runtime_error("no service has run in " + dataDir);
     }
-    Database db(DatabasePath(dataDir));
-    return Endpoints::IssueDownloadCode(db, uid, UnixSeconds());
+    try {
+        Database db(DatabasePath(dataDir));
+        return Endpoints::IssueDownloadCode(db, uid, UnixSeconds());
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(Describe(error, DatabasePath(dataDir)));
+    }
 }
 
 Reply Service::Answer(const std::string& path, const Form& form, const std::string& origin) {
@@ -272,7 +284,8 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
     } catch (const Refusal& refusal) {
         return Envelope(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
-        Log::Error("[Service] {} failed: {}", path, error.what());
+        Log::Error("[Service] {} failed: {}", path,
+                   Describe(error, DatabasePath(state_->options.dataDir)));
         return {.status = StatusFor(error), .body = "{}"};
     }
 }
