@@ -275,13 +275,26 @@ TEST_F(SaveTest, ANewerVersionIsReadFromTheRecordsHeaderBeforeAnythingElse) {
     }
     EXPECT_EQ(TakeErrors().size(), 2U);
 
-    // In the header, it refuses the save whatever else the text holds, also cut off.
+    // In the header, it refuses the save whatever else the text holds, before the header or after
+    // it, also cut off; a version given twice refuses it by either.
     const std::string newer = with([](Json& json) { json["save"]["version"] = "9.9.9"; });
+    const auto first = [](std::string text, const std::string& key) {
+        return text.insert(text.find(R"("save":{)") + 8, key + ",");
+    };
+    const auto last = [](std::string text, const std::string& key) {
+        return text.insert(text.rfind("}}"), "," + key);
+    };
+    Json nested = 1;
+    for (int depth = 0; depth < 100; ++depth) {
+        nested = Json::array({nested});
+    }
     for (const std::string& text :
          {newer, newer.substr(0, newer.find("initTimestamp")), newer + "]", with([](Json& json) {
               json["save"]["lastApplicationVersion"] = "9.9.9";
               json["save"]["roleLevel"] = 3'000'000'000.5;
-          })}) {
+          }),
+          first(newer, R"("elapsedMs":3000000000.5)"), first(newer, R"("deep":)" + nested.dump()),
+          first(good, R"("version":"9.9.9")"), last(good, R"("lastApplicationVersion":"9.9.9")")}) {
         saves.OverrideFileWithRawData(NAME, text);
         saves.OverrideFileWithRawData(COPY, copy);
         EXPECT_THROW(saves.Load(NAME), NewerSaveError);

@@ -155,14 +155,43 @@ concept HasFields = requires(Record& record) {
 namespace {
 
 /// The versions that the record of a save's text names in its header, whether or not the rest can
-/// be read: the text is walked up to its first fault, as far as it goes, and nothing is kept but
-/// the texts of "version" and "lastApplicationVersion" of the record, each time they are given.
-class HeaderVersions {
+/// be read: the texts of "version" and "lastApplicationVersion" of the record, each time they are
+/// given. It is shown the text as a parse reads it, and so sees as far as that goes; `In` walks the
+/// text on its own, up to its first fault, building nothing.
+class HeaderVersions final : public SaveData::Watcher {
 public:
     static std::vector<std::string> In(std::string_view text) {
         HeaderVersions found;
         Json::sax_parse(text, &found, Json::input_format_t::json, /*strict=*/true);
-        return std::move(found.versions_);
+        return std::move(found).Found();
+    }
+
+    std::vector<std::string> Found() && { return std::move(versions_); }
+
+    void Saw(Json::parse_event_t step, const Json& parsed) override {
+        switch (step) {
+        case Json::parse_event_t::object_start:
+            start_object(0);
+            break;
+        case Json::parse_event_t::array_start:
+            start_array(0);
+            break;
+        case Json::parse_event_t::object_end:
+            end_object();
+            break;
+        case Json::parse_event_t::array_end:
+            end_array();
+            break;
+        case Json::parse_event_t::key:
+            key(parsed.get_ref<const std::string&>());
+            break;
+        case Json::parse_event_t::value:
+            if (nextIsVersion_ && parsed.is_string()) {
+                versions_.push_back(parsed.get<std::string>());
+            }
+            Value();
+            break;
+        }
     }
 
     bool start_object(std::size_t) { return Enter(rootKeyIsRecord_); }
@@ -225,16 +254,34 @@ private:
 } // namespace
 
 /// A newer version may write what this one would count as damage, or cannot even parse, and the
-/// copy that damage leads to is older: so a text of a newer version is refused before anything
-/// else of it is read.
-static void RefuseNewer(std::string_view text) {
+/// copy that damage leads to is older: so a record that names a newer version in its header is
+/// refused before anything else of it is read.
+static void RefuseNewer(const std::vector<std::string>& header) {
     const Version game = Version::Parse(Device::AppVersion());
-    for (const std::string& stored : HeaderVersions::In(text)) {
+    for (const std::string& stored : header) {
         if (const std::optional<Version> version = Version::TryParse(stored);
             version && game < *version) {
             throw NewerSaveError(stored);
         }
     }
+}
+
+/// The text parsed, if its header names no version above the game's. A parse that reads the whole
+/// text shows the header on its way, so such a text is read once; one that fails, at a fault, a
+/// number too large or a nesting too deep, may stop before the header, so the text is walked again
+/// for it.
+static SaveData ParseOfThisVersion(std::string_view text) {
+    HeaderVersions header;
+    SaveData content = [&] {
+        try {
+            return SaveData::Parse(text, header);
+        } catch (...) {
+            RefuseNewer(HeaderVersions::In(text));
+            throw;
+        }
+    }();
+    RefuseNewer(std::move(header).Found());
+    return content;
 }
 
 /// Every version stamps its own, as numbers.
@@ -453,8 +500,7 @@ SaveData Encode(const SaveStruct& record) {
 }
 
 SaveStruct Decode(std::string_view text) {
-    RefuseNewer(text);
-    const SaveData content = SaveData::Parse(text);
+    const SaveData content = ParseOfThisVersion(text);
     try {
         auto record = content.Get<SaveStruct>(RECORD_KEY);
         CheckSoundness(record);

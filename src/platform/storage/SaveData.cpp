@@ -24,6 +24,15 @@ bool RefuseExcess(int depth, Json::parse_event_t, Json& value) {
     return true;
 }
 
+/// The object that the text holds, of the values that `keeps` keeps.
+Json ParseObject(std::string_view text, const Json::parser_callback_t& keeps) {
+    Json json = Json::parse(text, keeps, /*allow_exceptions=*/false);
+    if (!json.is_object()) {
+        throw SaveDecipherError("cannot decipher the save: it is damaged or of another format");
+    }
+    return json;
+}
+
 } // namespace
 
 SaveData::SaveData() : values_(std::make_unique<Values>()) {}
@@ -32,16 +41,23 @@ SaveData& SaveData::operator=(SaveData&&) noexcept = default;
 SaveData::~SaveData() = default;
 
 SaveData SaveData::Parse(std::string_view text, std::string_view skippedKey) {
-    const auto keeps = [skippedKey](int depth, Json::parse_event_t event, Json& parsed) {
-        const bool isSkipped = depth == 1 && event == Json::parse_event_t::key &&
-                               !skippedKey.empty() && parsed.get<std::string>() == skippedKey;
-        return RefuseExcess(depth, event, parsed) && !isSkipped;
-    };
     SaveData data;
-    data.values_->json = Json::parse(text, keeps, /*allow_exceptions=*/false);
-    if (!data.values_->json.is_object()) {
-        throw SaveDecipherError("cannot decipher the save: it is damaged or of another format");
-    }
+    data.values_->json =
+        ParseObject(text, [skippedKey](int depth, Json::parse_event_t event, Json& parsed) {
+            const bool isSkipped = depth == 1 && event == Json::parse_event_t::key &&
+                                   !skippedKey.empty() && parsed.get<std::string>() == skippedKey;
+            return RefuseExcess(depth, event, parsed) && !isSkipped;
+        });
+    return data;
+}
+
+SaveData SaveData::Parse(std::string_view text, Watcher& watcher) {
+    SaveData data;
+    data.values_->json =
+        ParseObject(text, [&watcher](int depth, Json::parse_event_t event, Json& parsed) {
+            watcher.Saw(event, parsed);
+            return RefuseExcess(depth, event, parsed);
+        });
     return data;
 }
 

@@ -40,8 +40,13 @@ public:
     SaveData& operator=(SaveData&&) noexcept;
     ~SaveData();
 
+    /// Is shown each step of a parse as it is read (see SaveJson.h).
+    struct Watcher;
+
     /// Throws SaveDecipherError. A large value that is not wanted can be skipped by its key.
     static SaveData Parse(std::string_view text, std::string_view skippedKey = {});
+    /// Shows the watcher every step of the text up to where the parse ends, whole or failed.
+    static SaveData Parse(std::string_view text, Watcher& watcher);
     std::string ToText() const;
 
     bool Has(const std::string& key) const;

@@ -17,6 +17,13 @@ struct SaveData::Values {
     Json json = Json::object();
 };
 
+/// Sees each step of a parse in the order of the text: each start and end of an object or a list,
+/// each key and each other value, as the parser's callback is given them.
+struct SaveData::Watcher {
+    virtual ~Watcher() = default;
+    virtual void Saw(Json::parse_event_t step, const Json& parsed) = 0;
+};
+
 template <class T>
 T SaveData::Get(const std::string& key) const {
     try {
