@@ -18,10 +18,9 @@ namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
 
-/// The service takes a request whose stamp lies up to a window ahead of its clock, and holds it
-/// until its clock is a window past the stamp: so for up to two windows after it took it, which it
-/// does within about a time-out of its signing.
-constexpr double STAMP_MEMORY_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + ServiceSettings::TIMEOUT;
+/// The service holds a request that it took for a span of its monotonic clock, and takes it
+/// within a time-out of its leaving.
+constexpr double STAMP_MEMORY_SECONDS = STAMP_HOLD_SECONDS + ServiceSettings::TIMEOUT;
 /// The game sends a request or two a second; thirty a second for as long would not fill it.
 constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
 /// So that a stamp is still within the window when its request arrives a time-out late.

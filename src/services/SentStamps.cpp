@@ -16,7 +16,8 @@ SentStamps::Given SentStamps::Take(std::size_t likeness, std::int64_t now, doubl
         given.wait = given.stamp - (now + reach_);
     }
     taken_.insert({likeness, given.stamp});
-    sent_.push_back({monotonic, {likeness, given.stamp}});
+    // Counted from its leaving.
+    sent_.push_back({monotonic + static_cast<double>(given.wait), {likeness, given.stamp}});
     return given;
 }
 

@@ -11,13 +11,14 @@
 /// service takes some requests once, and only the stamp tells two alike ones apart.
 ///
 /// What is remembered is forgotten by the monotonic clock, which a device's clock set back or on
-/// does not move: the service may hold a request for as long as its stamp lies within its window
-/// of the service's clock, either way, whatever the device's clock says meanwhile.
+/// does not move: the service holds a request that it took for a span of its own monotonic clock
+/// (STAMP_HOLD_SECONDS), whatever its clock or the device's says meanwhile, and takes it within a
+/// time-out of its leaving.
 class SentStamps {
 public:
-    /// Remembers each stamp for `memorySeconds` of the monotonic clock, and at most `capacity` of
-    /// them: the oldest are forgotten first. A stamp lies `reach` seconds from the clock at most,
-    /// either way, when the request leaves.
+    /// Remembers each stamp for `memorySeconds` of the monotonic clock from its request's leaving,
+    /// and at most `capacity` of them: the oldest are forgotten first. A stamp lies `reach` seconds
+    /// from the clock at most, either way, when the request leaves.
     SentStamps(double memorySeconds, std::size_t capacity, std::int64_t reach);
 
     struct Given {
