@@ -12,6 +12,7 @@
 #include "services/TimeStamps.h"
 
 #include <istream>
+#include <memory>
 
 namespace HttpHelper {
 namespace {
@@ -34,17 +35,17 @@ void LogFailure(const std::string& path, const HttpResponse& response) {
 
 } // namespace
 
-SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
-                       const ServiceForm& form) {
+SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request) {
     static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY, STAMP_REACH_SECONDS);
-    ServiceForm::Unstamped request = form.Prepare(appId, appKey);
     if (!IsTakenOnce(path)) {
         return {.parts = std::move(request).Sign(Utils::GetTimeStamp())};
     }
     const SentStamps::Given given =
         sent.Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
-    return {.parts = std::move(request).Sign(given.stamp),
-            .delay = static_cast<double>(given.wait)};
+    if (!given.stamp) {
+        return {.wait = given.wait};
+    }
+    return {.parts = std::move(request).Sign(*given.stamp)};
 }
 
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
@@ -66,9 +67,14 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
         return;
     }
     const bool callerReports = static_cast<bool>(error_callback);
-    SignedRequest request = SignOnce(family.AppId(), family.AppKey(), path, form);
-    HttpRequest post = Post(path, std::move(request.parts));
-    post.delay = request.delay;
+    HttpRequest post = Post(path, {});
+    // Stamped as it leaves, so that its stamp cannot go stale while it waits in line.
+    post.onLeaving = [path, request = std::make_shared<ServiceForm::Unstamped>(form.Prepare(
+                                family.AppId(), family.AppKey()))](std::vector<HttpField>& fields) {
+        SignedRequest signedRequest = SignOnce(path, *request);
+        fields = std::move(signedRequest.parts);
+        return signedRequest.wait;
+    };
     Http::Send(std::move(post), [=, &family](const HttpResponse& response) {
         if (response.IsFinished()) {
             GlobalData::Instance().SetServerTimeStamp(Utils::GMT2TimeStamp(response.date));

@@ -278,6 +278,28 @@ TEST_F(ProtocolTest, AnAlikeLoginIsTakenHoweverOftenTheClockWasSetBack) {
     }
 }
 
+TEST_F(ProtocolTest, NoRequestLeavesWithAStampThatWentStaleWhileItWaitedInLine) {
+    // Alike logins twice a second spend every second within reach, and then each waits for a free
+    // one; the requests in line behind them wait as long.
+    constexpr int LOGINS = 4000;
+    std::map<std::string, int> outcomes;
+    int configured = 0;
+    for (int sent = 0; sent < LOGINS; ++sent) {
+        Runekeep::SelfSDK::Instance().Login(
+            {.platform = "QQ", .platform_openid = std::string(32, 'a')},
+            {Unowned, [&](const std::string& outcome) { ++outcomes[outcome]; }});
+        Runekeep::InitConfigs::Instance().DoInit({Unowned, [&](const Json&) { ++configured; }});
+        ErrorsOf("wait 0");
+        Clock::Advance(0.5 - Time::DELTA);
+    }
+    for (int second = 0; outcomes[""] + configured < 2 * LOGINS && second < 3600; ++second) {
+        Clock::Advance(1 - Time::DELTA);
+        ErrorsOf("wait 0");
+    }
+    EXPECT_THAT(outcomes, ElementsAre(Pair("", LOGINS), Pair("登录中..", LOGINS)));
+    EXPECT_EQ(configured, LOGINS);
+}
+
 TEST_F(ProtocolTest, OnlyARequestThatTheServiceTakesOnceWalksFromTheClock) {
     // The menu polls the clock on its own, so only the number of each kind is known.
     std::map<std::string, std::vector<std::int64_t>> stamps;
@@ -315,7 +337,7 @@ TEST_F(ProtocolTest, OnlyARequestThatTheServiceTakesOnceWalksFromTheClock) {
     EXPECT_THAT(stamps["/api/app/init"], testing::IsEmpty());
     ErrorsOf("wait 0.2");
     EXPECT_THAT(stamps["/api/store/buy"], ElementsAre(now + 871));
-    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now));
+    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now + 1)) << "stamped as it left";
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

@@ -22,8 +22,8 @@ Server::ServiceOptions OptionsFor(const TempDir& data) {
 Server::Json Ask(httplib::Client& client, const std::string& key, const char* path,
                  const ServiceForm& form) {
     httplib::Params fields;
-    for (HttpField& field :
-         HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, path, form).parts) {
+    ServiceForm::Unstamped request = form.Prepare(ServiceSettings::MAIN_APP_ID, key);
+    for (HttpField& field : HttpHelper::SignOnce(path, request).parts) {
         fields.emplace(std::move(field.name), std::move(field.value));
     }
     const httplib::Result result = client.Post(path, fields);
@@ -74,10 +74,13 @@ void RequestSigning(benchmark::State& state, bool isStamped) {
     std::int64_t number = 0;
     for (auto _ : state) {
         form.Set("request", ++number);
-        benchmark::DoNotOptimize(
-            isStamped
-                ? HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, LOGIN_PATH, form).parts
-                : form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+        if (isStamped) {
+            ServiceForm::Unstamped request = form.Prepare(ServiceSettings::MAIN_APP_ID, key);
+            benchmark::DoNotOptimize(HttpHelper::SignOnce(LOGIN_PATH, request).parts);
+        } else {
+            benchmark::DoNotOptimize(
+                form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
