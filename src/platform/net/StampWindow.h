@@ -20,7 +20,7 @@ inline constexpr std::int64_t MAX_STAMP_WINDOW_SECONDS = 15 * 60;
 inline constexpr double STAMP_HOLD_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + 5;
 
 /// The paths of the requests that the game service takes once, because they spend, grant or write:
-/// it refuses a copy of one for as long as its stamp is fresh. So a client gives two alike ones
+/// it refuses a copy of one for as long as it holds it. So a client gives two alike ones
 /// stamps of their own; every other request may come again, and carries the clock's own second.
 inline constexpr auto ONCE_ONLY_PATHS = std::to_array<std::string_view>({
     "/api/app/login",
