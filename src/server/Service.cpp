@@ -205,9 +205,10 @@ struct Service::State {
         }
         const std::lock_guard lock(mutex);
         const std::int64_t now = UnixSeconds();
+        const double monotonic = Clock::Monotonic();
         const bool isOnce = route.isSigned && IsTakenOnce(path);
         const std::int64_t stamp = route.isSigned ? CheckStamp(form, spent, now) : 0;
-        if (isOnce && spent.Contains(stamp, form.fields.at("hash"))) {
+        if (isOnce && spent.Contains(stamp, form.fields.at("hash"), monotonic)) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
         }
         Database& database = Db();
@@ -223,7 +224,7 @@ struct Service::State {
         Reply reply = Envelope(ReplyCode::Ok, "", route.endpoint(call));
         transaction.Commit();
         if (isOnce) {
-            spent.Add(stamp, form.fields.at("hash"), now);
+            spent.Add(stamp, form.fields.at("hash"), monotonic);
         }
         return reply;
     }

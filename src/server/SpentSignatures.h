@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <deque>
+#include <map>
 #include <string>
 #include <utility>
 
 namespace Server {
 
 /// The signatures of the requests that have acted, so that a copy of one cannot act again. A
-/// request is taken only while its stamp lies within the window around the service's clock, so a
-/// signature is kept only as long as its stamp does. The window is MAX_STAMP_WINDOW_SECONDS at
-/// the most.
+/// request is taken only while its stamp lies within the window around the service's clock, and
+/// a signature is held for STAMP_HOLD_SECONDS of the monotonic clock after its request acted: as
+/// long as the stamp can stay fresh on a clock that runs on. The window is
+/// MAX_STAMP_WINDOW_SECONDS at the most.
 class SpentSignatures {
 public:
     explicit SpentSignatures(std::int64_t windowSeconds) : windowSeconds_(windowSeconds) {}
@@ -19,17 +21,20 @@ public:
         return stamp >= now - windowSeconds_ && stamp <= now + windowSeconds_;
     }
 
-    bool Contains(std::int64_t stamp, const std::string& signature) const {
-        return spent_.contains({stamp, signature});
-    }
+    /// Whether a request of this stamp and signature acted within the hold before `monotonic`.
+    bool Contains(std::int64_t stamp, const std::string& signature, double monotonic) const;
 
-    /// Also forgets the signatures whose stamps are no longer fresh.
-    void Add(std::int64_t stamp, std::string signature, std::int64_t now);
+    /// Also forgets the signatures held for longer than the hold. `monotonic` never goes back.
+    void Add(std::int64_t stamp, std::string signature, double monotonic);
 
 private:
+    using Key = std::pair<std::int64_t, std::string>;
+
     std::int64_t windowSeconds_;
-    /// In the order of their stamps, so that the stale ones lie at the ends.
-    std::set<std::pair<std::int64_t, std::string>> spent_;
+    /// When each acted.
+    std::map<Key, double> spent_;
+    /// In the order in which they acted, so that those to forget lie at the front.
+    std::deque<std::pair<double, Key>> order_;
 };
 
 } // namespace Server

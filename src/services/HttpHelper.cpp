@@ -12,16 +12,16 @@
 #include "services/TimeStamps.h"
 
 #include <istream>
+#include <memory>
 
 namespace HttpHelper {
 namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
 
-/// The service takes a request whose stamp lies up to a window ahead of its clock, and holds it
-/// until its clock is a window past the stamp: so for up to two windows after it took it, which it
-/// does within about a time-out of its signing.
-constexpr double STAMP_MEMORY_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + ServiceSettings::TIMEOUT;
+/// The service holds a request that it took for a span of its monotonic clock, and takes it
+/// within a time-out of its leaving.
+constexpr double STAMP_MEMORY_SECONDS = STAMP_HOLD_SECONDS + ServiceSettings::TIMEOUT;
 /// The game sends a request or two a second; thirty a second for as long would not fill it.
 constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
 /// So that a stamp is still within the window when its request arrives a time-out late.
@@ -35,17 +35,17 @@ void LogFailure(const std::string& path, const HttpResponse& response) {
 
 } // namespace
 
-SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
-                       const ServiceForm& form) {
+SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request) {
     static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY, STAMP_REACH_SECONDS);
-    ServiceForm::Unstamped request = form.Prepare(appId, appKey);
     if (!IsTakenOnce(path)) {
         return {.parts = std::move(request).Sign(Utils::GetTimeStamp())};
     }
     const SentStamps::Given given =
         sent.Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
-    return {.parts = std::move(request).Sign(given.stamp),
-            .delay = static_cast<double>(given.wait)};
+    if (!given.stamp) {
+        return {.wait = given.wait};
+    }
+    return {.parts = std::move(request).Sign(*given.stamp)};
 }
 
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields) {
@@ -67,9 +67,14 @@ void Request(const GameFamily& family, const std::string& path, MethodType metho
         return;
     }
     const bool callerReports = static_cast<bool>(error_callback);
-    SignedRequest request = SignOnce(family.AppId(), family.AppKey(), path, form);
-    HttpRequest post = Post(path, std::move(request.parts));
-    post.delay = request.delay;
+    HttpRequest post = Post(path, {});
+    // Stamped as it leaves, so that its stamp cannot go stale while it waits in line.
+    post.onLeaving = [path, request = std::make_shared<ServiceForm::Unstamped>(form.Prepare(
+                                family.AppId(), family.AppKey()))](std::vector<HttpField>& fields) {
+        SignedRequest signedRequest = SignOnce(path, *request);
+        fields = std::move(signedRequest.parts);
+        return signedRequest.wait;
+    };
     Http::Send(std::move(post), [=, &family](const HttpResponse& response) {
         if (response.IsFinished()) {
             GlobalData::Instance().SetServerTimeStamp(Utils::GMT2TimeStamp(response.date));

@@ -28,21 +28,22 @@ void ReportFailure(const GameFamily& family, const std::string& path, const Http
 void ReportUnprompted(const GameFamily& family, const std::string& path,
                       const HttpResponse& response);
 
-/// A request to the service, signed and stamped, and how long it waits before it leaves.
+/// A request to the service, signed and stamped as it leaves, or how long it must wait first.
 struct SignedRequest {
+    /// None while it must wait.
     std::vector<HttpField> parts;
-    double delay = 0;
+    double wait = 0;
 };
 
-/// The parts of a request of `form` to `path`, signed and stamped with the device's clock. The
-/// service takes some requests once (IsTakenOnce), and only the stamp tells two alike ones apart,
-/// such as two quick purchases of one good: so such a request gets the second nearest the clock
-/// that no alike one had while the service may still hold it, even after the device's clock was
-/// set back, and waits when every second near enough is taken (SentStamps). Every other request
-/// carries the clock's own second. Throws as CreatePostData. Like Request, for the main thread
-/// only.
-SignedRequest SignOnce(int appId, const std::string& appKey, const std::string& path,
-                       const ServiceForm& form);
+/// The parts of `request` to `path` as it leaves, stamped with the device's clock and signed;
+/// they are taken out of `request`. The service takes some requests once (IsTakenOnce), and only
+/// the stamp tells two alike ones apart, such as two quick purchases of one good: so such a
+/// request gets the second nearest the clock that no alike one had while the service may still
+/// hold it, whichever way and however often the device's clock was set; when every second near
+/// enough is taken, it gets none and `request` is left as it was, with a wait after which to ask
+/// again (SentStamps). Every other request carries the clock's own second. Like Request, for the
+/// main thread only.
+SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request);
 
 /// A POST of these fields to the service, with its User-Agent and time-outs.
 HttpRequest Post(const std::string& path, std::vector<HttpField> fields);

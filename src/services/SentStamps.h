@@ -8,29 +8,32 @@
 
 /// The stamps given to the requests sent lately, so that no request goes out twice with one stamp,
 /// whichever way the device's clock moves. Two requests are alike when they share a likeness: the
-/// service takes some requests once, and only the stamp tells two alike ones apart.
+/// service takes some requests once, and only the stamp tells two alike ones apart. A request is
+/// stamped as it leaves, so that its stamp cannot go stale while it waits in line.
 ///
 /// What is remembered is forgotten by the monotonic clock, which a device's clock set back or on
-/// does not move: the service may hold a request for as long as its stamp lies within its window
-/// of the service's clock, either way, whatever the device's clock says meanwhile.
+/// does not move: the service holds a request that it took for a span of its own monotonic clock
+/// (STAMP_HOLD_SECONDS), whatever its clock or the device's says meanwhile, and takes it within a
+/// time-out of its leaving.
 class SentStamps {
 public:
     /// Remembers each stamp for `memorySeconds` of the monotonic clock, and at most `capacity` of
-    /// them: the oldest are forgotten first. A stamp lies `reach` seconds from the clock at most,
-    /// either way, when the request leaves.
+    /// them. A stamp lies `reach` seconds from the clock at most, either way.
     SentStamps(double memorySeconds, std::size_t capacity, std::int64_t reach);
 
+    /// A stamp for a request that leaves now, or how long it must wait for one.
     struct Given {
-        /// Unix seconds.
-        std::int64_t stamp;
-        /// Seconds to wait before the request may leave, until the clock is within reach of it.
-        std::int64_t wait;
+        /// Unix seconds; none when it must wait.
+        std::optional<std::int64_t> stamp;
+        /// Seconds of the monotonic clock after which to ask again, when there is no stamp.
+        double wait = 0;
     };
 
-    /// Gives a request of this likeness the second nearest `now` (Unix seconds) that none of its
-    /// likeness has, and remembers it; the later one of two as near. `monotonic` is the monotonic
-    /// clock. When every second within reach is taken, the request gets the first free one after
-    /// them, and waits until the clock has come within reach of it.
+    /// Gives a request of this likeness, as it leaves, the second nearest `now` (Unix seconds)
+    /// that none of its likeness has, and remembers it; the later one of two as near. `monotonic`
+    /// is the monotonic clock. When every second within reach is taken, or the memory is full, it
+    /// gives none, and a wait until one may be free: until the clock has come within reach of a
+    /// free second, or a stamp is forgotten.
     Given Take(std::size_t likeness, std::int64_t now, double monotonic);
 
     std::size_t Size() const { return sent_.size(); }
@@ -54,6 +57,9 @@ private:
     /// Within reach of `now`; none when all are taken.
     std::optional<std::int64_t> NearestFree(std::size_t likeness, std::int64_t now) const;
     bool IsFree(std::size_t likeness, std::int64_t second) const;
+    /// Seconds until the clock has come within reach of the first free second after those within
+    /// reach of `now`.
+    double UntilInReachOfFree(std::size_t likeness, std::int64_t now) const;
 
     double memorySeconds_;
     std::size_t capacity_;

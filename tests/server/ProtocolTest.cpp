@@ -165,6 +165,28 @@ TEST_F(Protocol, ACopyOfARequestThatActsIsRefusedAndChangesNothing) {
     EXPECT_EQ(Gems(ann), 500 - 200 + 1);
 }
 
+TEST_F(Protocol, ACopyIsRefusedForAsLongAsItsStampCouldBeFreshWhicheverWayTheClockMoved) {
+    const Player ann = RichPlayer("ann");
+    Fields buy = {{"store_id", "101"}};
+    buy.insert(ann.begin(), ann.end());
+    const Fields request = Sign(buy);
+    ASSERT_EQ(Send("/api/store/buy", request).at("GEM"), 300);
+    // Set on past the stamp's window while another purchase acts, and back.
+    Clock::UseVirtual(START + 1000);
+    ASSERT_EQ(Ask(ann, "store/buy", {{"store_id", "102"}}).at("GEM"), 290);
+    Clock::UseVirtual(START + 10);
+    const std::string before = Dump();
+    const Json copy = Send("/api/store/buy", request);
+    EXPECT_EQ(copy["msg"], "该请求已处理，请勿重复提交");
+    EXPECT_EQ(Dump(), before);
+
+    // Once its stamp could no longer be fresh on a clock that ran on, a clock set back makes it a
+    // request like any other: a client that counts the same time stamps alike ones so again.
+    Clock::Advance(STAMP_HOLD_SECONDS);
+    Clock::UseVirtual(START + 10);
+    EXPECT_EQ(Send("/api/store/buy", request).at("GEM"), 90);
+}
+
 TEST_F(Protocol, ACopyOfARequestThatOnlyReadsIsAnsweredAgain) {
     const Player ann = RichPlayer("ann");
     const std::vector<std::pair<std::string, Fields>> requests = {

@@ -13,6 +13,7 @@
 #include "services/TimeStamps.h"
 
 #include <cmath>
+#include <numeric>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -227,24 +228,76 @@ TEST_F(ProtocolTest, ALoginRepeatedAfterTheClockWasSetBackIsTaken) {
     EXPECT_THAT(outcomes, ElementsAre("登录中..", "", "登录中..", "", "登录中..", ""));
 }
 
-TEST_F(ProtocolTest, AnAlikeLoginRepeatedEverySecondIsTakenAfterTheClockWasSetBack) {
-    std::map<std::string, int> outcomes;
-    const auto logInEverySecond = [&](int times) {
-        for (int login = 0; login < times; ++login) {
-            Runekeep::SelfSDK::Instance().Login(
-                {.platform = "QQ", .platform_openid = std::string(32, 'a')},
-                {Unowned, [&](const std::string& outcome) { ++outcomes[outcome]; }});
-            Clock::Advance(1 - Time::DELTA);
-            ErrorsOf("wait 0");
-        }
+TEST_F(ProtocolTest, AnAlikeLoginIsTakenHoweverOftenTheClockWasSetBack) {
+    struct Case {
+        const char* name;
+        double every;
+        int logins;
+        double setBack;
+        /// Seconds between set-backs, the first after as many.
+        double period;
+        bool isOnce;
     };
-    // The service shares the clock, so it is set back too: by more than its window.
-    const double start = std::floor(Clock::Now()) + 10;
-    Clock::UseVirtual(start);
-    logInEverySecond(1000);
-    Clock::UseVirtual(start);
-    logInEverySecond(1000);
-    EXPECT_THAT(outcomes, ElementsAre(Pair("", 2000), Pair("登录中..", 2000)));
+    const Case cases[] = {
+        {"one every 10 s, set back 900 s every 900 s", 10, 6 * 90, 900, 900, false},
+        {"one a minute, set back 600 s every 600 s", 60, 70, 600, 600, false},
+        {"one a second, set back 1,000 s every 1,000 s", 1, 5000, 1000, 1000, false},
+        {"one a second, set back 1,500 s once after 2,000 s", 1, 5000, 1500, 2000, true},
+        // By more than the service's window.
+        {"one a second, set back 1,000 s once after 1,000 s", 1, 2000, 1000, 1000, true},
+    };
+    char openId = 'a';
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Each its own login, so that none is alike to those of another case.
+        const PlatformLogin login{.platform = "QQ", .platform_openid = std::string(32, openId++)};
+        std::map<std::string, int> outcomes;
+        // The service shares the clock, so it is set back too.
+        const double start = std::floor(Clock::Now()) + 10;
+        for (int sent = 0; sent < each.logins; ++sent) {
+            const double elapsed = sent * each.every;
+            const double setBacks =
+                each.isOnce ? (elapsed >= each.period ? 1 : 0) : std::floor(elapsed / each.period);
+            Clock::UseVirtual(start + elapsed - setBacks * each.setBack);
+            Runekeep::SelfSDK::Instance().Login(
+                login, {Unowned, [&](const std::string& outcome) { ++outcomes[outcome]; }});
+            ErrorsOf("wait 0");
+            Clock::Advance(each.every - Time::DELTA);
+        }
+        // Those that wait for a free second are answered later.
+        const auto answered = [&] {
+            return std::accumulate(
+                outcomes.begin(), outcomes.end(), 0, [](int sum, const auto& outcome) {
+                    return sum + (outcome.first == "登录中.." ? 0 : outcome.second);
+                });
+        };
+        for (int second = 0; answered() < each.logins && second < 3600; ++second) {
+            ErrorsOf("wait 1");
+        }
+        EXPECT_THAT(outcomes, ElementsAre(Pair("", each.logins), Pair("登录中..", each.logins)));
+    }
+}
+
+TEST_F(ProtocolTest, NoRequestLeavesWithAStampThatWentStaleWhileItWaitedInLine) {
+    // Alike logins twice a second spend every second within reach, and then each waits for a free
+    // one; the requests in line behind them wait as long.
+    constexpr int LOGINS = 4000;
+    std::map<std::string, int> outcomes;
+    int configured = 0;
+    for (int sent = 0; sent < LOGINS; ++sent) {
+        Runekeep::SelfSDK::Instance().Login(
+            {.platform = "QQ", .platform_openid = std::string(32, 'a')},
+            {Unowned, [&](const std::string& outcome) { ++outcomes[outcome]; }});
+        Runekeep::InitConfigs::Instance().DoInit({Unowned, [&](const Json&) { ++configured; }});
+        ErrorsOf("wait 0");
+        Clock::Advance(0.5 - Time::DELTA);
+    }
+    for (int second = 0; outcomes[""] + configured < 2 * LOGINS && second < 3600; ++second) {
+        Clock::Advance(1 - Time::DELTA);
+        ErrorsOf("wait 0");
+    }
+    EXPECT_THAT(outcomes, ElementsAre(Pair("", LOGINS), Pair("登录中..", LOGINS)));
+    EXPECT_EQ(configured, LOGINS);
 }
 
 TEST_F(ProtocolTest, OnlyARequestThatTheServiceTakesOnceWalksFromTheClock) {
@@ -284,7 +337,7 @@ TEST_F(ProtocolTest, OnlyARequestThatTheServiceTakesOnceWalksFromTheClock) {
     EXPECT_THAT(stamps["/api/app/init"], testing::IsEmpty());
     ErrorsOf("wait 0.2");
     EXPECT_THAT(stamps["/api/store/buy"], ElementsAre(now + 871));
-    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now));
+    EXPECT_THAT(stamps["/api/app/init"], ElementsAre(now + 1)) << "stamped as it left";
 }
 
 TEST_F(ProtocolTest, WrongKeyBuysNothing) {

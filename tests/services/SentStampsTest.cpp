@@ -29,7 +29,7 @@ TEST(SentStamps, NoStampOfOneRequestRepeatsWhicheverWayTheClockMoves) {
         {"and back", 1, T, 8, T + 2},
         {"the second as near", 1, T, 8, T - 2},
         {"past the one taken before", 1, T, 9, T + 3},
-        {"once the memory has passed", 1, T, 9 + MEMORY, T},
+        {"once the memory has passed", 1, T, 8.5 + MEMORY, T},
     };
     SentStamps sent(MEMORY, 100, REACH);
     for (const Step& step : steps) {
@@ -40,56 +40,87 @@ TEST(SentStamps, NoStampOfOneRequestRepeatsWhicheverWayTheClockMoves) {
     EXPECT_EQ(sent.Size(), 2) << "those of the last two steps";
 }
 
-TEST(SentStamps, ForgetsTheOldestWhenFull) {
+TEST(SentStamps, AFullMemoryForgetsNothingEarlyAndTheNextWaits) {
     SentStamps sent(MEMORY, 2, REACH);
-    for (std::size_t likeness = 1; likeness <= 3; ++likeness) {
-        sent.Take(likeness, T, 0);
+    EXPECT_EQ(sent.Take(1, T, 0).stamp, T);
+    EXPECT_EQ(sent.Take(2, T, 5).stamp, T);
+    for (const std::size_t likeness : {3, 1}) {
+        const SentStamps::Given full = sent.Take(likeness, T, 10);
+        EXPECT_FALSE(full.stamp) << likeness;
+        EXPECT_EQ(full.wait, MEMORY - 10) << "until the first is forgotten";
     }
+    EXPECT_EQ(sent.Take(3, T, MEMORY).stamp, T);
+    EXPECT_EQ(sent.Take(1, T, MEMORY).wait, 5);
+    EXPECT_EQ(sent.Take(1, T, MEMORY + 5).stamp, T) << "forgotten";
     EXPECT_EQ(sent.Size(), 2);
-    EXPECT_EQ(sent.Take(3, T, 0).stamp, T + 1);
-    EXPECT_EQ(sent.Take(1, T, 0).stamp, T) << "forgotten";
 }
 
-TEST(SentStamps, AStampLiesWithinReachOrItsRequestWaitsUntilItDoes) {
+TEST(SentStamps, AStampLiesWithinReachOrItsRequestWaitsUntilOneIsFree) {
     SentStamps sent(MEMORY, 100, 2);
-    const std::pair<std::int64_t, std::int64_t> given[] = {
-        {T, 0}, {T + 1, 0}, {T - 1, 0}, {T + 2, 0}, {T - 2, 0}, {T + 3, 1}, {T + 4, 2}};
-    for (const auto& [stamp, wait] : given) {
-        const SentStamps::Given taken = sent.Take(1, T, 0);
-        EXPECT_EQ(taken.stamp, stamp);
-        EXPECT_EQ(taken.wait, wait) << stamp;
+    for (const std::int64_t stamp : {T, T + 1, T - 1, T + 2, T - 2}) {
+        EXPECT_EQ(sent.Take(1, T, 0).stamp, stamp);
     }
-    EXPECT_EQ(sent.Take(1, T + 3, 3).stamp, T + 5) << "the seconds behind are taken";
-    EXPECT_EQ(sent.Take(1, T + 4, 4).stamp, T + 6);
+    const SentStamps::Given none = sent.Take(1, T, 0);
+    EXPECT_FALSE(none.stamp);
+    EXPECT_EQ(none.wait, 1) << "until T + 3 is within reach";
+    EXPECT_EQ(sent.Take(1, T + 1, 1).stamp, T + 3);
+    EXPECT_EQ(sent.Take(1, T + 1, 1).wait, 1);
+    EXPECT_EQ(sent.Take(1, T + 2, 2).stamp, T + 4);
+
+    // Set back to where every second within reach, and the next ones, are taken: the first that
+    // is forgotten comes sooner.
+    SentStamps soon(5, 100, 2);
+    for (const std::int64_t now : {T, T, T, T, T, T + 2, T + 2}) {
+        ASSERT_TRUE(soon.Take(1, now, 0).stamp);
+    }
+    EXPECT_EQ(soon.Take(1, T, 4).wait, 1);
+    EXPECT_EQ(soon.Take(1, T, 5).stamp, T);
 }
 
-/// An alike request sent `perSecond` times a second for `seconds`, the clock set back by `setBack`
-/// halfway. No stamp repeats within the memory; gives the greatest distance of a stamp from the
-/// clock as its request leaves.
-std::int64_t FarthestStamp(int perSecond, int seconds, std::int64_t setBack) {
-    constexpr double WINDOW_MEMORY = 1830;
-    SentStamps sent(WINDOW_MEMORY, 1 << 16, 870);
+/// Alike requests, one each `every` seconds of the monotonic clock for `seconds`, the clock set
+/// back by `setBack` each `period` seconds; each leaves in turn once it has a stamp. A stamp is
+/// within reach of the clock as its request leaves, and none repeats within the memory. Gives the
+/// longest that one waited.
+double LongestWait(double every, int seconds, std::int64_t setBack, double period) {
+    constexpr double MEMORY_OF_THE_GAME = 1835;
+    constexpr std::int64_t REACH_OF_THE_GAME = 870;
+    SentStamps sent(MEMORY_OF_THE_GAME, 1 << 16, REACH_OF_THE_GAME);
     std::map<std::int64_t, double> givenAt;
-    std::int64_t farthest = 0;
-    for (int request = 0; request < perSecond * seconds; ++request) {
-        const double monotonic = static_cast<double>(request) / perSecond;
-        const std::int64_t now = T + static_cast<std::int64_t>(monotonic) -
-                                 (request >= perSecond * seconds / 2 ? setBack : 0);
-        const SentStamps::Given given = sent.Take(1, now, monotonic);
-        const auto [before, isNew] = givenAt.try_emplace(given.stamp, monotonic);
-        EXPECT_TRUE(isNew || before->second < monotonic - WINDOW_MEMORY) << given.stamp - T;
-        before->second = monotonic;
-        farthest = std::max(farthest, std::abs(given.stamp - (now + given.wait)));
+    double longest = 0;
+    double monotonic = 0;
+    for (int request = 0; request < seconds / every; ++request) {
+        const double issued = request * every;
+        monotonic = std::max(monotonic, issued);
+        for (;;) {
+            const std::int64_t now = T + static_cast<std::int64_t>(monotonic) -
+                                     static_cast<std::int64_t>(monotonic / period) * setBack;
+            const SentStamps::Given given = sent.Take(1, now, monotonic);
+            if (!given.stamp) {
+                EXPECT_GT(given.wait, 0);
+                monotonic += given.wait;
+                continue;
+            }
+            EXPECT_LE(std::abs(*given.stamp - now), REACH_OF_THE_GAME);
+            const auto [before, isNew] = givenAt.try_emplace(*given.stamp, monotonic);
+            EXPECT_TRUE(isNew || before->second <= monotonic - MEMORY_OF_THE_GAME)
+                << *given.stamp - T;
+            before->second = monotonic;
+            break;
+        }
+        longest = std::max(longest, monotonic - issued);
     }
-    return farthest;
+    return longest;
 }
 
-TEST(SentStamps, AnAlikeRequestRepeatedOftenStaysWithinReachOfTheClock) {
-    EXPECT_LE(FarthestStamp(1, 3000, 0), 0);
-    EXPECT_LE(FarthestStamp(1, 3000, 600), 870);
-    EXPECT_LE(FarthestStamp(1, 3000, 1000), 870);
-    EXPECT_LE(FarthestStamp(1, 3000, 1500), 870);
-    EXPECT_LE(FarthestStamp(2, 2000, 0), 870);
+TEST(SentStamps, AnAlikeRequestRepeatedOftenNeverRepeatsAStampTheServiceMayHold) {
+    constexpr double NEVER = 1e9;
+    EXPECT_EQ(LongestWait(1, 3000, 0, NEVER), 0);
+    EXPECT_EQ(LongestWait(10, 5400, 900, 900), 0);
+    EXPECT_EQ(LongestWait(60, 4200, 600, 600), 0);
+    EXPECT_EQ(LongestWait(1, 5000, 1000, 1000), 0);
+    EXPECT_EQ(LongestWait(1, 3000, 1500, 1500), 0);
+    // More than the reach can give for as long as the memory holds: the line grows.
+    EXPECT_GT(LongestWait(0.5, 2000, 0, NEVER), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BriefRun.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Device.h"
 #include "server/EmbeddedService.h"
 #include "server/Json.h"
@@ -13,6 +14,34 @@ namespace {
 
 constexpr const char* LOGIN_PATH = "/api/app/login";
 
+/// The game remembers the stamp of each request that the service takes once for half an hour,
+/// and 65,536 at the most: once it holds that many, the next such request waits. So the requests
+/// here come on a virtual clock, which the service in this process shares, and each comes this
+/// much after the last, which that memory holds however many are sent.
+class PacedClock {
+public:
+    static constexpr double SECONDS_APART = 1.0 / 32;
+
+    PacedClock() {
+        if (!Clock::IsVirtual()) {
+            Clock::UseVirtual(Clock::Now());
+            isOwn_ = true;
+        }
+    }
+    PacedClock(const PacedClock&) = delete;
+    PacedClock& operator=(const PacedClock&) = delete;
+    ~PacedClock() {
+        if (isOwn_) {
+            Clock::UseReal();
+        }
+    }
+
+    static void Next() { Clock::Advance(SECONDS_APART); }
+
+private:
+    bool isOwn_ = false;
+};
+
 Server::ServiceOptions OptionsFor(const TempDir& data) {
     return {data.Path(), Device::ProgramDir() + "/service", Device::ProgramDir() + "/package"};
 }
@@ -22,8 +51,8 @@ Server::ServiceOptions OptionsFor(const TempDir& data) {
 Server::Json Ask(httplib::Client& client, const std::string& key, const char* path,
                  const ServiceForm& form) {
     httplib::Params fields;
-    for (HttpField& field :
-         HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, path, form).parts) {
+    ServiceForm::Unstamped request = form.Prepare(ServiceSettings::MAIN_APP_ID, key);
+    for (HttpField& field : HttpHelper::SignOnce(path, request).parts) {
         fields.emplace(std::move(field.name), std::move(field.value));
     }
     const httplib::Result result = client.Post(path, fields);
@@ -36,6 +65,7 @@ Server::Json Ask(httplib::Client& client, const std::string& key, const char* pa
 
 /// One logged-in client that waits for each answer, over loopback.
 void SignedRequests(benchmark::State& state, const char* path) {
+    const PacedClock clock;
     const TempDir data;
     const Server::EmbeddedService service(OptionsFor(data));
     httplib::Client client(service.Url());
@@ -54,6 +84,7 @@ void SignedRequests(benchmark::State& state, const char* path) {
     // not read.
     std::int64_t number = 0;
     for (auto _ : state) {
+        PacedClock::Next();
         form.Set("request", ++number);
         benchmark::DoNotOptimize(Ask(client, service.Keys().main, path, form));
     }
@@ -64,6 +95,7 @@ void SignedRequests(benchmark::State& state, const char* path) {
 /// before, with a fixed stamp or by HttpHelper::SignOnce as one that the service takes once, whose
 /// own cost is the difference.
 void RequestSigning(benchmark::State& state, bool isStamped) {
+    const PacedClock clock;
     ServiceForm form;
     form.Set("platform", "QQ")
         .Set("platform_openid", std::string(32, 'b'))
@@ -73,11 +105,20 @@ void RequestSigning(benchmark::State& state, bool isStamped) {
     const std::string key(8, 'k');
     std::int64_t number = 0;
     for (auto _ : state) {
+        PacedClock::Next();
         form.Set("request", ++number);
-        benchmark::DoNotOptimize(
-            isStamped
-                ? HttpHelper::SignOnce(ServiceSettings::MAIN_APP_ID, key, LOGIN_PATH, form).parts
-                : form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+        if (isStamped) {
+            ServiceForm::Unstamped request = form.Prepare(ServiceSettings::MAIN_APP_ID, key);
+            const std::vector<HttpField> parts = HttpHelper::SignOnce(LOGIN_PATH, request).parts;
+            if (parts.empty()) {
+                state.SkipWithError("no stamp was free");
+                break;
+            }
+            benchmark::DoNotOptimize(parts);
+        } else {
+            benchmark::DoNotOptimize(
+                form.CreatePostData(ServiceSettings::MAIN_APP_ID, key, number));
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }

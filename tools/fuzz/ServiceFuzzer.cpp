@@ -20,8 +20,9 @@ namespace {
 
 constexpr double EPOCH = 1'800'000'000;
 /// When an input's account is deleted: a day before the input began, so before every stamp that
-/// the service took from it. Taking a request there, the service forgets all of those, which lie
-/// far outside its window, and the next input, back at the start, forgets the deletion's.
+/// the service took from it, and once the service's monotonic clock has moved past its hold of
+/// all of those. So the deletion meets none of them, and the next input, back at the start, meets
+/// the deletion's stamps far outside the window.
 constexpr double CLEAN_UP_TIME = EPOCH - 24 * 3600;
 static_assert(EPOCH - CLEAN_UP_TIME > 2 * MAX_STAMP_WINDOW_SECONDS);
 constexpr double PAUSE_SECONDS = 7 * 3600;
@@ -94,6 +95,7 @@ static void Fuzz(std::string_view input) {
         player.Obey(line);
     }
     // So that the next input meets a new account, and none of this one's requests.
+    Clock::Advance(STAMP_HOLD_SECONDS);
     Clock::UseVirtual(CLEAN_UP_TIME);
     Player(service).SendOwn("/api/app/accountDelete");
 }

@@ -48,8 +48,8 @@ private:
     void CompleteOneByOne() {
         bool laneIsTaken = false;
         for (const auto& transfer : transfers_) {
-            if (transfer->IsDue() && !(transfer->IsInOrder() && laneIsTaken)) {
-                transfer->Start(multi_.get());
+            if (transfer->IsDue() && !(transfer->IsInOrder() && laneIsTaken) &&
+                transfer->Start(multi_.get())) {
                 for (Perform(); !transfer->IsDone(); Perform()) {
                     curl_multi_poll(multi_.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
                 }

@@ -30,9 +30,11 @@ struct HttpRequest {
     /// Such a request starts only when every earlier one with this flag has been answered. When
     /// one of those times out, so does this one, unsent.
     bool inOrder = false;
-    /// Seconds of the monotonic clock to wait before it starts. Meanwhile it holds the ordered
-    /// requests after it, if it is one of them.
-    double delay = 0;
+    /// Called as it is about to start, with its fields: fills in what must be as fresh as its
+    /// leaving (a stamp, and the signature over it), and answers 0; or answers how many seconds of
+    /// the monotonic clock it must wait first, and is called again then. Meanwhile it holds the
+    /// ordered requests after it, if it is one of them.
+    std::function<double(std::vector<HttpField>& fields)> onLeaving = {};
     /// Told how many bytes of the reply have arrived, at most once a frame.
     std::function<void(std::int64_t bytes)> onProgress = {};
 };
@@ -52,7 +54,7 @@ struct HttpResponse {
 };
 
 /// The HTTP client. Replies are delivered on the main thread in a later frame; under the virtual
-/// clock that is always the next frame after the request's delay, and in the order of sending.
+/// clock that is always the next frame after the request may leave, and in the order of sending.
 namespace Http {
 
 constexpr int INTERNAL_ERROR = 500;

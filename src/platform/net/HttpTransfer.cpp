@@ -29,8 +29,7 @@ std::string DirectHosts() {
 } // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, Http::Handler onDone, const std::string& userAgent)
-    : request_(std::move(request)), onDone_(std::move(onDone)),
-      startsAt_(Clock::Monotonic() + request_.delay) {
+    : request_(std::move(request)), onDone_(std::move(onDone)), startsAt_(Clock::Monotonic()) {
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -51,11 +50,6 @@ HttpTransfer::HttpTransfer(HttpRequest request, Http::Handler onDone, const std:
     // Spares large uploads the extra round trip of "100 Continue".
     headers_.reset(curl_slist_append(nullptr, "Expect:"));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
-    if (std::ranges::any_of(request_.fields, &HttpField::isFile)) {
-        AttachMultipartForm();
-    } else {
-        AttachEncodedForm();
-    }
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -99,12 +93,26 @@ bool HttpTransfer::IsDue() const {
     return IsWaiting() && Clock::Monotonic() >= startsAt_;
 }
 
-void HttpTransfer::Start(CURLM* multi) {
+bool HttpTransfer::Start(CURLM* multi) {
+    if (request_.onLeaving) {
+        if (const double wait = request_.onLeaving(request_.fields); wait > 0) {
+            startsAt_ = Clock::Monotonic() + wait;
+            return false;
+        }
+    }
+    if (request_.method == HttpMethod::Post) {
+        if (std::ranges::any_of(request_.fields, &HttpField::isFile)) {
+            AttachMultipartForm();
+        } else {
+            AttachEncodedForm();
+        }
+    }
     if (curl_multi_add_handle(multi, easy_.get()) == CURLM_OK) {
         multi_ = multi;
     } else {
         Finish(CURLE_FAILED_INIT);
     }
+    return true;
 }
 
 void HttpTransfer::Finish(CURLcode result) {

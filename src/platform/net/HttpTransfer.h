@@ -14,7 +14,8 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer();
 
-    void Start(CURLM* multi);
+    /// False when it must wait longer before it leaves (HttpRequest::onLeaving).
+    bool Start(CURLM* multi);
     void Finish(CURLcode result);
     void ReportProgress();
     void Deliver() const;
@@ -22,7 +23,7 @@ public:
     bool Owns(const CURL* easy) const { return easy_.get() == easy; }
     bool IsInOrder() const { return request_.inOrder; }
     bool IsWaiting() const { return multi_ == nullptr && !done_; }
-    /// Whether it waits, and its delay is over.
+    /// Whether it waits, and may try to leave.
     bool IsDue() const;
     bool IsDone() const { return done_; }
 

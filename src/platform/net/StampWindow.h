@@ -11,8 +11,16 @@
 /// widen it, so its clients know how long it may remember a request.
 inline constexpr std::int64_t MAX_STAMP_WINDOW_SECONDS = 15 * 60;
 
+/// How long the game service holds a request that it takes once, by its monotonic clock, so as to
+/// refuse a copy of it: for as long as the request's stamp can stay within the window of a clock
+/// that runs on (two windows, the second that the clock is rounded to, and a few more for a clock
+/// that is being slewed), and no longer, whatever its clock says meanwhile. A clock set back again
+/// and again over one span would else keep its stamps fresh for ever. A client counts the same
+/// time, so it knows when it may give an alike request a stamp again.
+inline constexpr double STAMP_HOLD_SECONDS = 2 * MAX_STAMP_WINDOW_SECONDS + 5;
+
 /// The paths of the requests that the game service takes once, because they spend, grant or write:
-/// it refuses a copy of one for as long as its stamp is fresh. So a client gives two alike ones
+/// it refuses a copy of one for as long as it holds it. So a client gives two alike ones
 /// stamps of their own; every other request may come again, and carries the clock's own second.
 inline constexpr auto ONCE_ONLY_PATHS = std::to_array<std::string_view>({
     "/api/app/login",

@@ -10,6 +10,7 @@
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(HttpTest, RequestsInLineBehindOneThatTimesOutAreGivenUpUnsent) {
     EXPECT_THAT(answered, ElementsAre(false, false, true, true));
 }
 
-TEST_F(HttpTest, ADelayedRequestHoldsOnlyTheOrderedOnesBehindIt) {
+TEST_F(HttpTest, ARequestFilledInAsItLeavesMayWaitAndHoldsOnlyTheOrderedOnesBehindIt) {
     for (const bool isVirtual : {true, false}) {
         SCOPED_TRACE(isVirtual ? "on the virtual clock" : "on the real clock");
         if (!isVirtual) {
@@ -103,24 +104,37 @@ TEST_F(HttpTest, ADelayedRequestHoldsOnlyTheOrderedOnesBehindIt) {
         }
         std::vector<std::string> replies;
         const auto record = [&](const HttpResponse& reply) { replies.push_back(reply.body); };
-        HttpRequest delayed = Echo({{"text", "delayed"}});
-        delayed.inOrder = true;
-        delayed.delay = 0.5;
-        HttpRequest behind = Echo({{"text", "behind"}});
-        behind.inOrder = true;
         const double sent = Clock::Monotonic();
-        Http::Send(delayed, record);
-        Http::Send(behind, record);
+        std::vector<std::pair<std::string, double>> left;
+        const auto leavingAfter = [&](double wait, std::string text) {
+            HttpRequest request = Echo({});
+            request.inOrder = true;
+            request.onLeaving = [&, wait, text](std::vector<HttpField>& fields) {
+                const double waited = Clock::Monotonic() - sent;
+                if (waited < wait) {
+                    return wait - waited;
+                }
+                left.emplace_back(text, waited);
+                fields = {{"text", text}};
+                return 0.0;
+            };
+            return request;
+        };
+        Http::Send(leavingAfter(0.5, "delayed"), record);
+        Http::Send(leavingAfter(0, "behind"), record);
         Http::Send(Echo({{"text", "apart"}}), record);
         if (isVirtual) {
             RunTimers(Time::DELTA);
             EXPECT_THAT(replies, ElementsAre("apart")) << "in the next frame";
+            EXPECT_THAT(left, testing::IsEmpty());
         }
         while (Http::PendingCount() > 0) {
             RunTimers(Time::DELTA);
         }
         EXPECT_THAT(replies, ElementsAre("apart", "delayed", "behind"));
-        EXPECT_GE(Clock::Monotonic() - sent, 0.5);
+        ASSERT_THAT(left,
+                    ElementsAre(Pair("delayed", testing::Ge(0.5)), Pair("behind", testing::_)));
+        EXPECT_GE(left[1].second, left[0].second) << "filled in only as it leaves";
     }
 }
 
