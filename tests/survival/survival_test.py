@@ -207,6 +207,9 @@ def main():
     parser.add_argument("driver")
     parser.add_argument("--rounds", type=int, default=200)
     options = parser.parse_args()
+    # A finding of UndefinedBehaviorSanitizer tells its stack, as AddressSanitizer's does; the
+    # options given stay, and come after.
+    os.environ["UBSAN_OPTIONS"] = "print_stacktrace=1:" + os.environ.get("UBSAN_OPTIONS", "")
     for name, game in GAMES.items():
         with tempfile.TemporaryDirectory() as folder:
             try_game(options.driver, Path(folder), game, options.rounds)

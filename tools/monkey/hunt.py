@@ -200,6 +200,9 @@ def parse_options():
 
 def main():
     options = parse_options()
+    # A finding of UndefinedBehaviorSanitizer tells its stack, as AddressSanitizer's does; the
+    # options given stay, and come after.
+    os.environ["UBSAN_OPTIONS"] = "print_stacktrace=1:" + os.environ.get("UBSAN_OPTIONS", "")
     seeds = range(options.first_seed, options.first_seed + options.sittings)
     names = [options.starts[seed % len(options.starts)] for seed in seeds]
     counts = collections.defaultdict(collections.Counter)
