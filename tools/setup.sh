@@ -25,6 +25,8 @@ readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 readonly TIDY_PACKAGES=(clang-tidy-19)
 readonly PICTURE_PACKAGES=(imagemagick)
 readonly REAL_WINDOW_PACKAGES=(xvfb xdotool)
+# bindfs mounts the survival test's folder whose modes cannot be changed, as on a FAT stick.
+readonly SURVIVAL_PACKAGES=(bindfs)
 
 # Prints those of the given packages that are not installed.
 missing_packages() {

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "platform/base/Log.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -96,17 +98,21 @@ CREATE TABLE IF NOT EXISTS crash_files (
 COMMIT;
 )sql";
 
+/// The bytes of a file, 0 when there is none.
+std::uintmax_t BytesOf(const std::string& path) {
+    std::error_code none;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, none);
+    return none ? 0 : bytes;
+}
+
 /// The file as a URI for reading alone. SQLite reads a database in WAL mode through a memory file
 /// beside it, which a folder that takes no writes may lack and cannot make or change. While no
 /// log of later transactions lies beside the database, its file alone holds them all, and it is
 /// read as a file that nothing changes, which needs no memory file; else the log is read through
 /// the memory file as it stands.
 std::string ReadOnlyUri(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code noLog;
-    const std::uintmax_t logBytes = fs::file_size(path + "-wal", noLog);
     std::string uri = "file://";
-    for (const char character : fs::absolute(path).string()) {
+    for (const char character : std::filesystem::absolute(path).string()) {
         if (character == '%' || character == '?' || character == '#') {
             constexpr const char* HEX = "0123456789ABCDEF";
             const auto byte = static_cast<unsigned char>(character);
@@ -115,22 +121,32 @@ std::string ReadOnlyUri(const std::string& path) {
             uri += character;
         }
     }
-    return uri + (noLog || logBytes == 0 ? "?immutable=1" : "?readonly_shm=1");
+    return uri + (BytesOf(path + "-wal") == 0 ? "?immutable=1" : "?readonly_shm=1");
+}
+
+/// Whether a file lies there that holds no byte, neither in itself nor in a log beside it.
+bool IsEmptyFile(const std::string& path) {
+    return std::filesystem::exists(path) && BytesOf(path) == 0 && BytesOf(path + "-wal") == 0;
 }
 
 } // namespace
 
 Database::Database(const std::string& path, Access access)
-    : isReadOnly_(access == Access::ReadOnly),
+    : isReadOnly_(access == Access::ReadOnly), wasEmpty_(IsEmptyFile(path)),
       connection_(isReadOnly_ ? ReadOnlyUri(path) : path,
                   isReadOnly_ ? SQLite::OPEN_READONLY | SQLite::OPEN_URI
                               : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   BUSY_TIMEOUT_MS) {
     if (!isReadOnly_) {
         connection_.exec(SCHEMA);
+        if (wasEmpty_) {
+            // As a first start on a full disk leaves it, or a file emptied since: whatever it
+            // held is gone, so the logins that players keep name no account here.
+            Log::Warning("[Service] {} was empty, and is taken as a new database", path);
+        }
     } else if (connection_.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
         // As a file that a full disk let be made but not filled.
-        throw SQLite::Exception(path + " holds no tables yet", SQLITE_CANTOPEN);
+        throw SQLite::Exception("it holds no tables yet", SQLITE_CANTOPEN);
     }
 }
 

@@ -32,9 +32,10 @@ public:
 
     enum class Access { ReadWrite, ReadOnly };
 
-    /// Opens the file, creating it and its tables when needed. Read-only, it takes the file as it
-    /// stands, for a folder that takes no writes: each statement that would write fails as
-    /// read-only, and a file that holds no tables yet cannot be opened.
+    /// Opens the file, creating it and its tables when needed; a file of no bytes is taken as a
+    /// new one, with a warning. Read-only, it takes the file as it stands, for a folder that takes
+    /// no writes: each statement that would write fails as read-only, and a file that holds no
+    /// tables yet cannot be opened.
     explicit Database(const std::string& path, Access access = Access::ReadWrite);
 
     bool IsReadOnly() const { return isReadOnly_; }
@@ -71,6 +72,8 @@ private:
     SQLite::Statement& Prepare(const char* sql);
 
     bool isReadOnly_;
+    /// Whether the file held no byte as it was opened.
+    bool wasEmpty_;
     SQLite::Database connection_;
     std::map<std::string_view, SQLite::Statement> statements_;
 };

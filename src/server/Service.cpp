@@ -12,7 +12,6 @@
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <mutex>
 
 namespace Server {
@@ -66,14 +65,7 @@ std::string DatabasePath(const std::string& dataDir) {
 }
 
 std::string CreateDatabaseFolder(const std::string& dataDir) {
-    namespace fs = std::filesystem;
-    const std::string folder = Service::StateDir(dataDir);
-    Files::MakeFolder(folder);
-    // Only what others may do is taken away: a folder closed to writing stays closed.
-    constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
-    if ((fs::status(folder).permissions() & OTHERS) != fs::perms::none) {
-        fs::permissions(folder, OTHERS, fs::perm_options::remove);
-    }
+    Files::MakePrivateFolder(Service::StateDir(dataDir));
     return DatabasePath(dataDir);
 }
 
@@ -102,6 +94,14 @@ bool IsUnwritable(const std::exception& error) {
 bool IsDamaged(const std::exception& error) {
     const std::optional<int> code = SqliteCode(error);
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+/// The failure as the log tells it, naming the database file where that failed.
+std::string Describe(const std::exception& error, const std::string& database) {
+    if (!SqliteCode(error)) {
+        return error.what();
+    }
+    return fmt::format("{}{}: {}", database, IsDamaged(error) ? " is damaged" : "", error.what());
 }
 
 int StatusFor(const std::exception& error) {
@@ -255,8 +255,12 @@ std::string Service::IssueDownloadCode(const std::string& dataDir, int uid) {
     if (!Files::Exists(DatabasePath(dataDir))) {
         throw std::runtime_error("no service has run in " + dataDir);
     }
-    Database db(DatabasePath(dataDir));
-    return Endpoints::IssueDownloadCode(db, uid, UnixSeconds());
+    try {
+        Database db(DatabasePath(dataDir));
+        return Endpoints::IssueDownloadCode(db, uid, UnixSeconds());
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(Describe(error, DatabasePath(dataDir)));
+    }
 }
 
 Reply Service::Answer(const std::string& path, const Form& form, const std::string& origin) {
@@ -280,7 +284,8 @@ Reply Service::Answer(const std::string& path, const Form& form, const std::stri
     } catch (const Refusal& refusal) {
         return Envelope(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
-        Log::Error("[Service] {} failed: {}", path, error.what());
+        Log::Error("[Service] {} failed: {}", path,
+                   Describe(error, DatabasePath(state_->options.dataDir)));
         return {.status = StatusFor(error), .body = "{}"};
     }
 }

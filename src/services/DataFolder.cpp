@@ -96,4 +96,12 @@ void GuardAnswer(std::string_view label, const GameFamily& family,
     Guard(label, write, [&family] { family.ShowTips(UNWRITABLE); });
 }
 
+void GuardLeadingAnswer(std::string_view label, const GameFamily& family,
+                        const std::function<void()>& write) {
+    Guard(label, write, [&family] {
+        family.ShowTips(UNWRITABLE);
+        Running().told.insert(UNWRITABLE);
+    });
+}
+
 } // namespace DataFolder

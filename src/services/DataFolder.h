@@ -48,5 +48,10 @@ void GuardUnprompted(std::string_view label, const std::function<void()>& write)
 /// and the disk's is told through `family` in a tip of its own.
 void GuardAnswer(std::string_view label, const GameFamily& family,
                  const std::function<void()>& write);
+/// The same, for an answer that the game's own writes of the same file follow at once (the
+/// account deletion's login file, which the configuration that it asks for next writes again):
+/// they share its tip, as does anything else of the start that meets the disk after it.
+void GuardLeadingAnswer(std::string_view label, const GameFamily& family,
+                        const std::function<void()>& write);
 
 } // namespace DataFolder

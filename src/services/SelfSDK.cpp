@@ -95,10 +95,11 @@ void SelfSDK::DeleteAccount(const std::string& platform, const std::string& plat
           .emptyReplyAlert = "系统异常，请联系管理员"},
          [callback](const Json&) {
              // The service has forgotten the account, so this run does too. A file that keeps
-             // it is dropped at the next start, when the service no longer knows the login; and
-             // the configuration asked for next writes it too, and tells when it cannot.
+             // it is dropped at the next start, when the service no longer knows the login; the
+             // player, who asked for this, is told of the disk at once.
              GlobalData::Instance().ClearLogin();
-             Log::Guard("SelfSDK", [] { LoginStore::SaveLoginInfo(); });
+             DataFolder::GuardLeadingAnswer("SelfSDK", GameFamily::Towers(),
+                                            [] { LoginStore::SaveLoginInfo(); });
              InitConfigs::Instance().DoInit();
              callback();
          });

@@ -20,20 +20,27 @@ constexpr const char* DAMAGED_TEXT = "账号数据已损坏，无法读取";
 constexpr const char* NETWORK_TEXT = "资源更新失败，请检查网络后重试";
 constexpr const char* NO_SERVER_TEXT = "游戏未能成功获取到服务器信息";
 
-enum class Obstacle { FullDisk, ClosedFolder };
+enum class Obstacle { FullDisk, ClosedFolder, ClosedFolderOfFixedModes };
 
 /// While it lives, nothing can be written into the data folder.
 struct Obstruction {
     Obstruction(Obstacle obstacle, const std::string& folder) {
-        if (obstacle == Obstacle::FullDisk) {
+        switch (obstacle) {
+        case Obstacle::FullDisk:
             full.emplace();
-        } else {
+            break;
+        case Obstacle::ClosedFolder:
             closed.emplace(folder);
+            break;
+        case Obstacle::ClosedFolderOfFixedModes:
+            fixed.emplace(folder, FixedModes::Writing::Closed);
+            break;
         }
     }
 
     std::optional<FullDisk> full;
     std::optional<ClosedFolder> closed;
+    std::optional<FixedModes> fixed;
 };
 
 /// Each file below the folder, with a digest of its bytes.
@@ -167,10 +174,46 @@ TEST_P(UnwritableFolder, AStartTellsOfTheDiskOnceForAllThatItCannotWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder,
-                         testing::Values(Obstacle::FullDisk, Obstacle::ClosedFolder),
+                         testing::Values(Obstacle::FullDisk, Obstacle::ClosedFolder,
+                                         Obstacle::ClosedFolderOfFixedModes),
                          [](const auto& info) {
-                             return info.param == Obstacle::FullDisk ? "FullDisk" : "ClosedFolder";
+                             switch (info.param) {
+                             case Obstacle::FullDisk:
+                                 return "FullDisk";
+                             case Obstacle::ClosedFolder:
+                                 return "ClosedFolder";
+                             case Obstacle::ClosedFolderOfFixedModes:
+                                 return "ClosedFolderOfFixedModes";
+                             }
+                             return "";
                          });
+
+TEST_F(PlayedFolder, AFolderWhoseModesCannotBeChangedTakesSavesGemsAndGiftCodes) {
+    PlayAMoment();
+    const std::string save = dataDir / "Deepward/autosave";
+    const std::string before = Files::Read(save);
+    {
+        const FixedModes fixed(dataDir.Path(), FixedModes::Writing::Open);
+        Start();
+        Play("until 服务协议和隐私协议\npress ConfirmButton\nuntil 进入 Deepward\nwait 1");
+        Play("press DeepwardButton");
+        AwaitArrival();
+        EXPECT_TRUE(Shows("immulateBtn"));
+        EXPECT_EQ(TextOf("gemBtn/gemCom/countText"), "300");
+        Play("press settingBtn\npress cdkeyBtn\npress cdkeyCom/nameText\ntype PRINCESS\n"
+             "press cdkeyCom/posBtn\nwait 0.5\npress closeBtn\nwait 1.5");
+        EXPECT_EQ(TextOf("gemBtn/gemCom/countText"), "400");
+        EXPECT_FALSE(Sees(DISK_TEXT) || Sees(AUTOSAVE_TEXT));
+        Close();
+    }
+    EXPECT_NE(Files::Read(save), before);
+    // What was written there holds, the accepted terms too.
+    Start();
+    Play("until 进入 Deepward\nwait 1");
+    Play("press DeepwardButton");
+    AwaitArrival();
+    EXPECT_EQ(TextOf("gemBtn/gemCom/countText"), "400");
+}
 
 /// A shared service, which can write its own folder, and the game's data folder closed to writing.
 class UnwritableFolderBesideAService : public UnwritableFolder {

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/net/StampWindow.h"
 #include "server/Form.h"
 #include "server/HttpServer.h"
@@ -10,10 +11,12 @@
 #include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <filesystem>
+#include <functional>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -386,21 +389,64 @@ TEST_F(Protocol, WhereNoDatabaseCouldBeMadeWhatNeedsOneIsTheDisks) {
     EXPECT_EQ(askInit(), 507);
 }
 
+TEST_F(Protocol, AnEmptiedDatabaseIsTakenAsANewOneAndNamedInTheLog) {
+    const Player ann = RichPlayer("ann");
+    ASSERT_EQ(ann.at("uid"), "10001");
+    Login("bob");
+    const auto empty = [&] {
+        service_.reset();
+        Files::Write(DatabasePath(), "");
+        Files::Settle(DatabasePath());
+    };
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"the embedded service", [&] { Restart(); }},
+        {"a shared server", [&] { Server::Service(Options(), keys_); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        empty();
+        Log::Recorder log(Log::Level::Warning);
+        start();
+        EXPECT_THAT(log.Take(),
+                    testing::ElementsAre(AllOf(HasSubstr(DatabasePath()), HasSubstr("was empty"))));
+    }
+    // As a first start on a full disk leaves it, it is taken for a new one.
+    Restart();
+    EXPECT_EQ(Login("cai").at("uid"), "10001");
+    EXPECT_EQ(Ask(ann, "app/init")["userinfo"]["login"], false);
+}
+
 TEST_F(Protocol, ADamagedDatabaseIsNamedAndLeftAsItIsWhileWhatNeedsNoneGoesOn) {
     const Player ann = RichPlayer("ann");
     service_.reset();
     ASSERT_EQ(LoggedBytes(), 0);
     const std::string sound = Files::Read(DatabasePath());
+    const auto [accountsPage, pageBytes] = [&] {
+        SQLite::Database db(DatabasePath());
+        return std::pair(
+            db.execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'accounts'").getInt(),
+            db.execAndGet("PRAGMA page_size").getInt());
+    }();
+    std::string rootless = sound;
+    rootless.replace((accountsPage - 1) * pageBytes, pageBytes, pageBytes, 'x');
     constexpr std::size_t HEADER_BYTES = 100;
-    const std::pair<const char*, std::string> damages[] = {
-        {"other bytes", std::string(sound.size(), 'x')},
+    const struct Damage {
+        const char* name;
+        std::string bytes;
+        /// Whether opening the file reads the damage.
+        bool meetsOpening;
+    } damages[] = {
+        {"the first page of the accounts", rootless, false},
+        {"other bytes", std::string(sound.size(), 'x'), true},
         {"a sound header on other bytes",
-         sound.substr(0, HEADER_BYTES) + std::string(sound.size() - HEADER_BYTES, 'x')},
+         sound.substr(0, HEADER_BYTES) + std::string(sound.size() - HEADER_BYTES, 'x'), true},
     };
-    for (const auto& [name, damaged] : damages) {
-        SCOPED_TRACE(name);
-        Files::Write(DatabasePath(), damaged);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Files::Write(DatabasePath(), damage.bytes);
         Files::Settle(DatabasePath());
+        // Every line that tells of it names the file.
+        Log::Recorder log;
         Restart();
         EXPECT_EQ(Ask(ann, "app/init")["code"], 503);
         EXPECT_EQ(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})["code"], 503);
@@ -408,11 +454,24 @@ TEST_F(Protocol, ADamagedDatabaseIsNamedAndLeftAsItIsWhileWhatNeedsNoneGoesOn) {
         {
             // Damage is what keeps it from being read, whether or not the folder takes writes.
             const ClosedFolder closed(data_.Path());
-            EXPECT_EQ(Ask(ann, "store/list")["code"], 503);
+            Restart();
+            EXPECT_EQ(Ask(ann, "app/init")["code"], 503);
         }
-        EXPECT_THROW(Server::Service(Options(), keys_), std::runtime_error);
+        if (damage.meetsOpening) {
+            EXPECT_THAT([&] { Server::Service(Options(), keys_); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(DatabasePath())));
+        } else {
+            Server::Service shared(Options(), keys_);
+            EXPECT_EQ(shared.Answer("/api/app/init", {Sign(ann), {}}, url_).status, 503);
+        }
+        EXPECT_THAT(
+            [&] { Server::Service::IssueDownloadCode(data_.Path(), std::stoi(ann.at("uid"))); },
+            testing::ThrowsMessage<std::runtime_error>(HasSubstr(DatabasePath())));
         service_.reset();
-        EXPECT_EQ(Files::Read(DatabasePath()), damaged);
+        const std::vector<std::string> lines = log.Take();
+        EXPECT_THAT(lines, testing::SizeIs(testing::Ge(4)));
+        EXPECT_THAT(lines, testing::Each(HasSubstr(DatabasePath())));
+        EXPECT_EQ(Files::Read(DatabasePath()), damage.bytes);
     }
     // Put back while it runs, the sound file is taken up at the next request.
     Restart();

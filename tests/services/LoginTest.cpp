@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Stage.h"
 #include "platform/render/Sprite.h"
+#include "server/EmbeddedService.h"
 #include "services/DataFolder.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
@@ -13,6 +14,7 @@
 #include "support/FullDisk.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -22,6 +24,36 @@ namespace {
 class LoginTest : public MenuTest {
 protected:
     static UISDKLogin& Panel() { return *Stage::Ui().GetComponentsInChildren<UISDKLogin>().at(0); }
+
+    /// Deletes the account while no tip is showing, in a folder that takes no writes: the
+    /// service forgets it, and the player is told of the disk in a tip of the deletion's own.
+    void DeleteTheAccountAndSeeTheDiskNamed() {
+        ASSERT_EQ(CountOf(DataFolder::UNWRITABLE), 0);
+        EXPECT_THAT(ErrorsOf("press AccountPanelButton\npress DeleteAccountButton\npress okButton\n"
+                             "until 注销账号成功\nwait 0.5"),
+                    Not(testing::IsEmpty()));
+        EXPECT_EQ(CountOf(DataFolder::UNWRITABLE), 1);
+        EXPECT_EQ(Data().uid, 0);
+        // Until the tips are gone.
+        ErrorsOf("wait 4");
+    }
+};
+
+/// The start menu beside a shared service, whose folder takes writes whatever the game's does.
+class LoginBesideAServiceTest : public LoginTest {
+protected:
+    void SetUp() override {
+        Files::Copy(built + "/service/app-keys.json", serverDir / "service/app-keys.json");
+        Files::Settle();
+        service.emplace(
+            Server::ServiceOptions{serverDir.Path(), built + "/service", built + "/package"});
+        options.serviceUrl = service->Url();
+        LoginTest::SetUp();
+    }
+
+    const std::string built = Device::ProgramDir();
+    TempDir serverDir;
+    std::optional<Server::EmbeddedService> service;
 };
 
 /// A hand edit of one value in one of the files kept beside the saves.
@@ -201,17 +233,30 @@ TEST_F(LoginTest, DeletingAnAccountWithGemsAsksTwice) {
     EXPECT_EQ(Data().GEM, 0);
 }
 
-TEST_F(LoginTest, AnAccountDeletedWhileItsFileCannotBeWrittenIsGoneAndTheDiskNamed) {
+TEST_F(LoginTest, EachAccountDeletedWhileItsFileCannotBeWrittenIsGoneAndNamesTheDisk) {
     LogIn();
-    Play("press AccountPanelButton");
-    {
+    for (const char* deletion : {"the first of this start", "the second"}) {
+        SCOPED_TRACE(deletion);
+        Play("press QQLoginButton\nuntil 你已经使用[阿岚]登录");
         // The service, started before, still writes its own files.
         const ClosedFolder closed(Device::DataDir());
-        EXPECT_THAT(
-            ErrorsOf("press DeleteAccountButton\npress okButton\nuntil 注销账号成功\nwait 0.5"),
-            Not(testing::IsEmpty()));
-        EXPECT_EQ(CountOf(DataFolder::UNWRITABLE), 1);
-        EXPECT_EQ(Data().uid, 0);
+        DeleteTheAccountAndSeeTheDiskNamed();
+    }
+    RestartToMenu();
+    EXPECT_TRUE(Sees("你还没有登录"));
+}
+
+TEST_F(LoginBesideAServiceTest, AnAccountDeletedInAFolderClosedFromTheBootNamesTheDisk) {
+    LogIn();
+    Close();
+    {
+        const ClosedFolder closed(Device::DataDir());
+        Start();
+        // The boot's and the menu's own writes have told the disk for this start.
+        ErrorsOf(
+            fmt::format("until 你已经使用[阿岚]登录\nuntil {}\nwait 4", DataFolder::UNWRITABLE));
+        DeleteTheAccountAndSeeTheDiskNamed();
+        Close();
     }
     RestartToMenu();
     EXPECT_TRUE(Sees("你还没有登录"));

@@ -1,4 +1,5 @@
-"""Kills each game in mid-play, fills its disk and locks its folder. The save must outlive all that.
+"""Kills each game in mid-play, fills its disk and locks its folder, also on a folder whose modes
+cannot be changed. The save must outlive all that.
 
 usage, from the repository's root: survival_test.py build/deepward-drive [--rounds 200]
 """
@@ -9,6 +10,7 @@ import json
 import os
 import random
 import resource
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -153,6 +155,62 @@ def read_only(_run, folder):
         subprocess.run(["chmod", "-R", "u+w", folder], check=True)
 
 
+@contextmanager
+def read_only_below(_run, folder):
+    """The folder's own disk closed to writing below a folder of fixed modes, whose modes still
+    show writing."""
+    with read_only(_run, FIXED_MODES_DISKS[folder]):
+        yield
+
+
+@contextmanager
+def plain_folder():
+    with tempfile.TemporaryDirectory() as name:
+        yield Path(name)
+
+
+# The folder below each folder of fixed modes, which holds its files.
+FIXED_MODES_DISKS = {}
+
+
+@contextmanager
+def folder_of_fixed_modes():
+    """A folder that shows u=rwX,go=rX and refuses every change of modes and owners, as a FAT stick
+    that the desktop mounted does. Its file system keeps to the modes of the folder below."""
+    with tempfile.TemporaryDirectory() as disk, tempfile.TemporaryDirectory() as seen:
+        subprocess.run(
+            ["bindfs", "--chmod-deny", "--chown-deny", "--chgrp-deny", "--perms=u=rwX:go=rX"]
+            + [disk, seen],
+            check=True,
+            capture_output=True,
+            preexec_fn=become_an_ordinary_player,
+        )
+        FIXED_MODES_DISKS[Path(seen)] = disk
+        try:
+            yield Path(seen)
+        finally:
+            subprocess.run(["umount", "--lazy", seen], check=True)
+
+
+def why_no_folder_of_fixed_modes():
+    """Why this machine cannot mount a folder of fixed modes, or None. Installs what it needs as
+    the long runs do, through tools/setup.sh."""
+    if os.geteuid() != 0:
+        return "mounting one takes root"
+    subprocess.run(
+        ["bash", "-c", 'source tools/setup.sh && install_packages "${SURVIVAL_PACKAGES[@]}"'],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.DEVNULL,
+    )
+    if shutil.which("bindfs") is None:
+        return "bindfs could not be installed"
+    try:
+        with folder_of_fixed_modes():
+            return None
+    except subprocess.CalledProcessError as error:
+        return f"bindfs could not mount one: {error.stderr.decode(errors='replace').strip()}"
+
+
 def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
     with Run(driver, folder) as run:
         if not from_the_start:
@@ -173,10 +231,9 @@ def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
     assert (folder / game.save).read_bytes() == before, "the old save did not survive"
 
 
-def start_unable_to_write(driver, game, obstacle):
+def start_unable_to_write(driver, game, obstacle, new_folder):
     """A new player, on a disk that takes nothing from the first start, plays into the game."""
-    with tempfile.TemporaryDirectory() as name:
-        folder = Path(name)
+    with new_folder() as folder:
         with Run(driver, folder) as run:
             with obstacle(run, folder):
                 run.play(*game.first_run, *game.step)
@@ -187,15 +244,20 @@ def start_unable_to_write(driver, game, obstacle):
         assert not (folder / game.save).exists(), "a save was written"
 
 
-def try_game(driver, folder, game, rounds):
-    for obstacle in (full_disk, read_only):
-        start_unable_to_write(driver, game, obstacle)
+def try_game(driver, game, rounds, new_folder, obstacles):
+    for obstacle in obstacles:
+        start_unable_to_write(driver, game, obstacle, new_folder)
+    with new_folder() as folder:
+        try_saved_game(driver, folder, game, rounds, obstacles)
+
+
+def try_saved_game(driver, folder, game, rounds, obstacles):
     with Run(driver, folder) as run:
         run.play(f"run {PLAYTHROUGHS}/{game.opening}.play", *game.step)
         run.quit()
     for _ in range(rounds):
         kill_in_mid_play(driver, folder, game)
-    for obstacle in (full_disk, read_only):
+    for obstacle in obstacles:
         for from_the_start in (False, True):
             play_unable_to_write(driver, folder, game, obstacle, from_the_start)
     with Run(driver, folder) as run:
@@ -210,13 +272,19 @@ def main():
     # A finding of UndefinedBehaviorSanitizer tells its stack, as AddressSanitizer's does; the
     # options given stay, and come after.
     os.environ["UBSAN_OPTIONS"] = "print_stacktrace=1:" + os.environ.get("UBSAN_OPTIONS", "")
+    folders = [("", plain_folder, (full_disk, read_only))]
+    fixed_modes = " on a folder whose modes cannot be changed"
+    if reason := why_no_folder_of_fixed_modes():
+        print(f"skipped{fixed_modes}: {reason}")
+    else:
+        folders.append((fixed_modes, folder_of_fixed_modes, (full_disk, read_only_below)))
     for name, game in GAMES.items():
-        with tempfile.TemporaryDirectory() as folder:
-            try_game(options.driver, Path(folder), game, options.rounds)
-        print(
-            f"{name}: {options.rounds} kills, a full disk and a read-only folder survived,"
-            " also by a new player"
-        )
+        for where, new_folder, obstacles in folders:
+            try_game(options.driver, game, options.rounds, new_folder, obstacles)
+            print(
+                f"{name}{where}: {options.rounds} kills, a full disk and a read-only folder"
+                " survived, also by a new player"
+            )
 
 
 if __name__ == "__main__":

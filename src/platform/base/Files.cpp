@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,6 +277,29 @@ void MakeFolder(const std::string& path) {
     if (error) {
         ThrowChangeError(fmt::format("cannot make the folder {}: {}", path, error.message()),
                          error.value());
+    }
+}
+
+void MakePrivateFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    MakeFolder(path);
+    // Only what others may do is taken away: a folder closed to writing stays closed.
+    constexpr fs::perms OTHERS = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    const fs::perms modes = fs::status(path, error).permissions();
+    if (error || (modes & OTHERS) == fs::perms::none) {
+        return;
+    }
+    fs::permissions(path, OTHERS, fs::perm_options::remove, error);
+    if (!error) {
+        return;
+    }
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    const std::lock_guard lock(mutex);
+    if (told.insert(KeyOf(path)).second) {
+        Log::Warning("[Files] the disk keeps the modes of {} as they are: {}", path,
+                     error.message());
     }
 }
 

@@ -44,6 +44,11 @@ void Copy(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all in it; a missing one is no error.
 void Remove(const std::string& path);
 void MakeFolder(const std::string& path);
+/// Makes the folder as MakeFolder does, and takes away what group and others may do in it. The
+/// narrowing is a care, not a condition: a disk that keeps no modes or refuses to change them (a
+/// FAT stick, a share, a read-only disk) leaves the folder as it shows it, and that is logged
+/// as a warning, once for each folder.
+void MakePrivateFolder(const std::string& path);
 /// The names in a folder, sorted; none when it is missing.
 std::vector<std::string> List(const std::string& folder);
 /// When the file was last written, by the application's Clock.

@@ -181,6 +181,60 @@ TEST(Files, AStaleTemporaryFromAKilledRunDoesNoHarm) {
     EXPECT_THAT(Files::List(folder.Path()), ElementsAre("save"));
 }
 
+/// The modes of a file, as the disk shows them.
+mode_t ModesOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
+
+TEST(Files, APrivateFolderIsClosedToOthersWhereTheDiskKeepsModesAndMadeWhereItDoesNot) {
+    struct Disk {
+        const char* name;
+        mode_t before; // of a folder there before, or 0 for none
+        std::optional<FixedModes::Writing> fixed;
+        mode_t after;
+    };
+    const std::vector<Disk> disks = {
+        {.name = "a new folder", .before = 0, .after = S_IRWXU},
+        {.name = "a folder open to all", .before = 0777, .after = S_IRWXU},
+        {.name = "a folder closed to writing", .before = 0555, .after = S_IRUSR | S_IXUSR},
+        {.name = "a disk that refuses a change of modes",
+         .before = 0777,
+         .fixed = FixedModes::Writing::Open,
+         .after = 0777},
+        {.name = "such a disk, read-only",
+         .before = 0777,
+         .fixed = FixedModes::Writing::Closed,
+         .after = 0555},
+    };
+    for (const Disk& disk : disks) {
+        const TempDir folder;
+        const std::string state = folder / "state";
+        if (disk.before != 0) {
+            Files::MakeFolder(state);
+            chmod(state.c_str(), disk.before);
+        }
+        Log::Recorder warnings(Log::Level::Warning);
+        {
+            std::optional<FixedModes> fixed;
+            if (disk.fixed) {
+                fixed.emplace(folder.Path(), *disk.fixed);
+            }
+            EXPECT_NO_THROW(Files::MakePrivateFolder(state)) << disk.name;
+            EXPECT_NO_THROW(Files::MakePrivateFolder(state)) << disk.name;
+            EXPECT_EQ(ModesOf(state), disk.after) << disk.name;
+        }
+        // A refusal is told once, naming the folder.
+        const std::vector<std::string> told = warnings.Take();
+        EXPECT_EQ(told.size(), disk.fixed ? 1 : 0) << disk.name;
+        EXPECT_THAT(told, testing::Each(testing::HasSubstr(state))) << disk.name;
+    }
+    const TempDir folder;
+    const ClosedFolder closed(folder.Path());
+    EXPECT_THROW(Files::MakePrivateFolder(folder / "state"), Files::UnwritableError);
+}
+
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
     for (const char* name : {"", "/etc/passwd", "..", "a/../../b", "a//b", "a\\b", "a/"}) {
         EXPECT_THROW(Files::Inside("root", name), Files::Error) << name;

@@ -3,6 +3,7 @@
 import hashlib
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -92,7 +93,7 @@ class PipelineTest(unittest.TestCase):
         self.built = self.root / "build/package/Assets/Res"
         os.environ["XDG_CACHE_HOME"] = str(self.root / "cache")
 
-    def build(self, files):
+    def build(self, files, output=None):
         """Builds with exactly these files in content/res, and gives the errors."""
         folder = self.root / "content/res"
         folder.mkdir(parents=True, exist_ok=True)
@@ -101,7 +102,8 @@ class PipelineTest(unittest.TestCase):
         for name, data in files.items():
             (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
         kinds = [pictures, sounds, layouts, code_references, verbatim]
-        return Build(self.root, self.root / "build", os.environ["DEEPWARD_REPACK"]).run(kinds)
+        output = output or self.root / "build"
+        return Build(self.root, output, os.environ["DEEPWARD_REPACK"]).run(kinds)
 
     def manifest(self):
         return json.loads((self.root / "build/package/manifest.json").read_text())
@@ -113,6 +115,20 @@ class PipelineTest(unittest.TestCase):
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(f"content/res/{place}: error: ", errors[0])
                 self.assertIn(message, errors[0])
+
+    @unittest.skipUnless(os.geteuid() == 0 and shutil.which("bindfs"), "needs root and bindfs")
+    def test_it_builds_into_a_folder_whose_modes_cannot_be_changed(self):
+        disk, seen = self.root / "disk", self.root / "seen"
+        disk.mkdir()
+        seen.mkdir()
+        mounted = subprocess.run(
+            ["bindfs", "--chmod-deny", "--perms=u=rwX:go=rX", disk, seen], capture_output=True
+        )
+        if mounted.returncode != 0:
+            self.skipTest(f"bindfs cannot mount here: {mounted.stderr.decode().strip()}")
+        self.addCleanup(subprocess.run, ["umount", "--lazy", seen], check=True)
+        self.assertEqual(self.build({"x.pictures": "x hearts red"}, seen / "build"), [])
+        self.assertTrue((seen / "build/package/Assets/Res/x.png").is_file())
 
     def test_a_sheet_keeps_its_order_and_each_frame_its_size(self):
         sheet = "z hearts red size=32x40\n_base key gold\na @z flip\nm _t.svg ground=#204020"

@@ -1,5 +1,6 @@
 """Atomic writes, outside programs, and the cache of files that are slow to make."""
 
+import contextlib
 import hashlib
 import os
 import subprocess
@@ -18,7 +19,10 @@ def write_atomically(path, data):
     handle, temporary = tempfile.mkstemp(dir=path.parent, prefix=".")
     with os.fdopen(handle, "wb") as file:
         file.write(data)
-    os.chmod(temporary, 0o644)
+    # Readable by all, as a file the build makes; a disk without modes (a FAT stick, a share)
+    # refuses the change and shows its own.
+    with contextlib.suppress(PermissionError):
+        os.chmod(temporary, 0o644)
     os.replace(temporary, path)
 
 
