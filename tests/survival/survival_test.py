@@ -269,6 +269,9 @@ def main():
     parser.add_argument("driver")
     parser.add_argument("--rounds", type=int, default=200)
     options = parser.parse_args()
+    # A finding of UndefinedBehaviorSanitizer tells its stack, as AddressSanitizer's does; the
+    # options given stay, and come after.
+    os.environ["UBSAN_OPTIONS"] = "print_stacktrace=1:" + os.environ.get("UBSAN_OPTIONS", "")
     folders = [("", plain_folder, (full_disk, read_only))]
     fixed_modes = " on a folder whose modes cannot be changed"
     if reason := why_no_folder_of_fixed_modes():

@@ -57,7 +57,7 @@ bool Play(Driver& driver, const std::string& script) {
         std::cerr << "cannot read " << script << '\n';
         return false;
     }
-    driver.BeginScript(script);
+    driver.BeginScript(isFile ? script : "");
     std::string line;
     for (int number = 1; !FrameLoop::IsQuitting() && std::getline(isFile ? file : std::cin, line);
          ++number) {

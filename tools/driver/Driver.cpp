@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -140,13 +141,13 @@ void Driver::Execute(std::string_view line) {
     }
 }
 
-/// From the working folder, or else from the folder of the script that names it.
+/// From the folder of the script whose line names it, wherever the driver was started; a line
+/// that no script holds, as on standard input, names it from the working folder.
 std::string Driver::ScriptPath(const std::string& name) const {
-    if (Files::Exists(name) || runningScripts_.empty()) {
+    if (runningScripts_.empty()) {
         return name;
     }
-    const std::string& caller = runningScripts_.back();
-    return caller.substr(0, caller.rfind('/') + 1) + name;
+    return (std::filesystem::path(runningScripts_.back()).parent_path() / name).string();
 }
 
 void Driver::RunFile(const std::string& path) {

@@ -26,8 +26,11 @@ public:
     void Execute(std::string_view line);
     /// Runs a script's lines until one fails, which throws with its file and line.
     void RunFile(const std::string& path);
-    /// Names the script whose lines the caller executes, so that `run` can look beside it.
-    void BeginScript(const std::string& path) { runningScripts_ = {path}; }
+    /// Names the script whose lines the caller executes, so that `run` looks beside it; none, as
+    /// for standard input, makes `run` look from the working folder.
+    void BeginScript(const std::string& path) {
+        runningScripts_ = path.empty() ? std::vector<std::string>{} : std::vector{path};
+    }
     /// The line without its comment and outer blanks.
     static std::string_view CommandOf(std::string_view line);
 

@@ -31,8 +31,9 @@ Situation InMainGame() {
     if (!TutorialManager::Instance().FirstTimeEnter() && MapManager::Instance().CurFloor() == 0) {
         now.autosave = SaveManager::Instance().GetPath(SaveManager::AUTO_SAVE_NAME);
     }
+    // Making the trial's flags draws its offers, which would change the game that is watched.
     const Explore_rougeManager& trial = Explore_rougeManager::Instance();
-    if (GlobalInfo::Instance().isRogue && trial.iSeed != 0) {
+    if (GlobalInfo::HasInstance() && GlobalInfo::Instance().isRogue && trial.iSeed != 0) {
         // Each level passed leaves one mark, and a new layer starts with none.
         const auto passed = trial.isPassLevel ? 0 : trial.passedRoomValue.size();
         now.trialLayer = trial.layerNum;

@@ -6,7 +6,7 @@ turn. Fails when any sitting does. The long run is
 
 and `--first-seed N --sittings 1` repeats the sitting with seed N. With `--record` each sitting also
 leaves BUILD/monkey-N.play, its starting script and every command after it, which the driver replays
-from tests/playthroughs (up to the first restart).
+from any folder; its first lines tell how, and which save it needs made first.
 """
 
 import argparse
@@ -15,13 +15,16 @@ import concurrent.futures
 import dataclasses
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# Each start's script names the scripts it runs as a script in this folder does.
 PLAYS = ROOT / "tests/playthroughs"
+RUN_LINE = re.compile(r"^run (.+)$", re.MULTILINE)
 # A game saves every second of its virtual time, which on a disk is most of the run's real time.
 MEMORY_FOLDER = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
 
@@ -98,20 +101,47 @@ STARTS = {
 }
 
 
+def placed(script, folder):
+    """A start's script, which names the scripts it runs as a script in tests/playthroughs does,
+    with them named from a script in that folder."""
+    return RUN_LINE.sub(lambda line: f"run {os.path.relpath(PLAYS / line[1], folder)}", script)
+
+
+def campaign(start):
+    """The arguments of deepward-campaign that make the save of a starting point, if it has one."""
+    if not start.open_map:
+        return []
+    trial = ["--trial-rooms", str(start.trial_rooms)] if start.trial_rooms else []
+    return ["--until-map", str(start.open_map), *trial]
+
+
 def prepare(name, build, folder):
     """Writes the script of a starting point, and its save if it has one."""
     start = STARTS[name]
     (folder / name).mkdir()
-    (folder / f"{name}.play").write_text(start.script)
+    (folder / f"{name}.play").write_text(placed(start.script, folder))
     if start.open_map:
-        command = [build / "deepward-campaign", "--data-dir", folder / name]
-        command += ["--until-map", str(start.open_map)]
-        command += ["--trial-rooms", str(start.trial_rooms)] if start.trial_rooms else []
+        command = [build / "deepward-campaign", "--data-dir", folder / name, *campaign(start)]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
 
 
-def sit(name, seed, options, folder):
-    data = shutil.copytree(folder / name, folder / str(seed))
+def kept(name, seed, commands, build):
+    """A sitting as a driver script. The driver does not start the application again, so what the
+    monkey did after its first restart is kept as comments."""
+    before, restart, after = commands.partition("# restart\n")
+    after = "".join(f"# {line}" for line in after.splitlines(keepends=True))
+    save = campaign(STARTS[name])
+    how = [f"# seed {seed}, from {name}; the driver replays it on a new data folder DIR:\n"]
+    if save:
+        how.append(f"#   deepward-campaign --data-dir DIR {' '.join(save)}\n")
+    how.append(f"#   deepward-drive --data-dir DIR --seed {seed} monkey-{seed}.play\n")
+    # The monkey lets the application run one frame before the start's script.
+    script = "wait 0\n" + placed(STARTS[name].script, build)
+    return "".join(how) + f"{script}# the monkey\n{before}{restart}{after}"
+
+
+def monkey(name, seed, options, folder, data):
+    """The command of a sitting on that data folder, from a start that `prepare` wrote."""
     command = [options.build / "deepward-monkey", "--data-dir", data, "--seed", str(seed)]
     command += ["--actions", str(options.actions), "--restart-every", str(options.actions * 3 // 4)]
     for way_back in STARTS[name].ways_back:
@@ -119,12 +149,17 @@ def sit(name, seed, options, folder):
     command += ["--list-presses"]
     if options.record:
         command += ["--record", folder / f"{seed}.commands"]
-    command += ["--shot", options.build / f"monkey-{seed}.png", folder / f"{name}.play"]
+    return command + ["--shot", options.build / f"monkey-{seed}.png", folder / f"{name}.play"]
+
+
+def sit(name, seed, options, folder):
+    data = shutil.copytree(folder / name, folder / str(seed))
+    command = monkey(name, seed, options, folder, data)
     result = subprocess.run(command, cwd=ROOT, capture_output=True, text=True, errors="replace")
     shutil.rmtree(data)
     if options.record:
         commands = (folder / f"{seed}.commands").read_text()
-        script = f"# seed {seed}, from {name}\n{STARTS[name].script}# the monkey\n{commands}"
+        script = kept(name, seed, commands, options.build)
         (options.build / f"monkey-{seed}.play").write_text(script)
     return result
 
@@ -165,6 +200,9 @@ def parse_options():
 
 def main():
     options = parse_options()
+    # A finding of UndefinedBehaviorSanitizer tells its stack, as AddressSanitizer's does; the
+    # options given stay, and come after.
+    os.environ["UBSAN_OPTIONS"] = "print_stacktrace=1:" + os.environ.get("UBSAN_OPTIONS", "")
     seeds = range(options.first_seed, options.first_seed + options.sittings)
     names = [options.starts[seed % len(options.starts)] for seed in seeds]
     counts = collections.defaultdict(collections.Counter)
@@ -174,8 +212,6 @@ def main():
         concurrent.futures.ThreadPoolExecutor(options.jobs) as pool,
     ):
         folder = pathlib.Path(temporary)
-        for link in ("steps", "city.play"):
-            (folder / link).symlink_to(PLAYS / link)
         list(pool.map(lambda name: prepare(name, options.build, folder), set(names)))
         results = pool.map(lambda name, seed: sit(name, seed, options, folder), names, seeds)
         for name, seed, result in zip(names, seeds, results):

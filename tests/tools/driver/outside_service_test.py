@@ -11,16 +11,18 @@ import unittest
 from pathlib import Path
 
 WINDOW_SECONDS = 3
+# The sessions are scripts in a folder of their own, which name the steps by their whole path.
+STEPS = Path(__file__).resolve().parents[2] / "playthroughs/steps"
 # The waits and the time away add up to more than the window.
-LONG_SESSION = """
-run tests/playthroughs/steps/boot.play
+LONG_SESSION = f"""
+run {STEPS}/boot.play
 wait 2
 away 1.5
 wait 1.5
-run tests/playthroughs/steps/login.play
+run {STEPS}/login.play
 """
-STALE_LOGIN = """
-run tests/playthroughs/steps/boot.play
+STALE_LOGIN = f"""
+run {STEPS}/boot.play
 press QQLoginButton
 until 取一个昵称
 type 阿岚
