@@ -1,10 +1,9 @@
-#include "platform/base/Device.h"
 #include "platform/base/Digest.h"
 #include "platform/base/Files.h"
-#include "server/EmbeddedService.h"
 #include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
 #include "support/game/MainGameTest.h"
+#include "support/game/SharedService.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -219,17 +218,11 @@ TEST_F(PlayedFolder, AFolderWhoseModesCannotBeChangedTakesSavesGemsAndGiftCodes)
 class UnwritableFolderBesideAService : public UnwritableFolder {
 protected:
     void SetUp() override {
-        Files::Copy(built + "/service/app-keys.json", serverDir / "service/app-keys.json");
-        Files::Settle();
-        service.emplace(
-            Server::ServiceOptions{serverDir.Path(), built + "/service", built + "/package"});
-        options.serviceUrl = service->Url();
+        options.serviceUrl = service.Url();
         UnwritableFolder::SetUp();
     }
 
-    const std::string built = Device::ProgramDir();
-    TempDir serverDir;
-    std::optional<Server::EmbeddedService> service;
+    SharedService service;
 };
 
 TEST_F(UnwritableFolderBesideAService, TheMenuTellsOfWhatItCannotWriteItself) {

@@ -4,7 +4,6 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/Stage.h"
 #include "platform/render/Sprite.h"
-#include "server/EmbeddedService.h"
 #include "services/DataFolder.h"
 #include "services/SDKAdapter.h"
 #include "services/SelfSDK.h"
@@ -12,9 +11,9 @@
 #include "services/UISDKLogin.h"
 #include "support/ClosedFolder.h"
 #include "support/FullDisk.h"
+#include "support/game/SharedService.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -43,17 +42,11 @@ protected:
 class LoginBesideAServiceTest : public LoginTest {
 protected:
     void SetUp() override {
-        Files::Copy(built + "/service/app-keys.json", serverDir / "service/app-keys.json");
-        Files::Settle();
-        service.emplace(
-            Server::ServiceOptions{serverDir.Path(), built + "/service", built + "/package"});
-        options.serviceUrl = service->Url();
+        options.serviceUrl = service.Url();
         LoginTest::SetUp();
     }
 
-    const std::string built = Device::ProgramDir();
-    TempDir serverDir;
-    std::optional<Server::EmbeddedService> service;
+    SharedService service;
 };
 
 /// A hand edit of one value in one of the files kept beside the saves.
