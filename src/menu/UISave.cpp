@@ -134,6 +134,6 @@ void UISave::OnDeleteButtonClick() {
 }
 
 void UISave::DoDelete() {
-    SaveSlots::Delete(lastSelectInfo->Name());
+    SaveSlots::Report(SaveSlots::Delete(lastSelectInfo->Name()));
     ClosePop();
 }

@@ -69,9 +69,10 @@ std::string SaveSlots::GetSaveDifficult(const std::string& name) {
 bool SaveSlots::Rename(const std::string& slot, const std::string& displayName) {
     if (Strings::Length(displayName) > MAX_NAME_LENGTH || !Exists(slot))
         return false;
-    return TrySave([&] {
-        const ::SaveFile file = GetSettings(slot);
-        SaveData data = file.Read();
+    const ::SaveFile file = GetSettings(slot);
+    SaveData data;
+    const bool readable = TrySave([&] {
+        data = file.Read();
         data.Set("saveName", displayName);
         // A 50-floor game carries its name inside its record as well.
         if (data.Has(RECORD_KEY)) {
@@ -81,8 +82,8 @@ bool SaveSlots::Rename(const std::string& slot, const std::string& displayName) 
             record["saveName"] = displayName;
             data.Set(RECORD_KEY, record);
         }
-        file.Write(data);
     });
+    return readable && Report(TrySave([&] { file.Write(data); }));
 }
 
 bool SaveSlots::LoadFile(const std::string& slot) {
@@ -118,7 +119,7 @@ bool SaveSlots::SaveSetting(const SaveSettingInfo& info) {
 
 bool SaveSlots::Report(bool saved) {
     if (!saved) {
-        TowerUi::Tip("存档失败，请检查磁盘空间");
+        TowerUi::Tip(FAILED_TEXT);
     }
     return saved;
 }
