@@ -1,0 +1,148 @@
+#include "ServiceTest.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "server/Service.h"
+#include "support/ClosedFolder.h"
+#include "support/LogMemory.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+using Failure = LogMemoryRefused::Failure;
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+
+/// The service on disks where SQLite's write-ahead log cannot have its memory file.
+class Journal : public ServiceTest, public testing::WithParamInterface<Failure> {
+protected:
+    std::string DatabasePath() const { return data_ / "service/service.db"; }
+
+    std::string JournalMode() const {
+        return SQLite::Database(DatabasePath()).execAndGet("PRAGMA journal_mode").getString();
+    }
+
+    /// Stops the service as a kill would, with its last transactions in the log alone.
+    void Kill() {
+        const std::string copy = data_ / "killed";
+        std::filesystem::copy_file(DatabasePath(), copy);
+        std::filesystem::copy_file(DatabasePath() + "-wal", copy + "-wal");
+        service_.reset();
+        std::filesystem::rename(copy, DatabasePath());
+        std::filesystem::rename(copy + "-wal", DatabasePath() + "-wal");
+        std::filesystem::remove(DatabasePath() + "-shm");
+    }
+
+    /// The files of the service's folder that SQLite keeps.
+    std::vector<std::string> DatabaseFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data_ / "service")) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("service.db")) {
+                names.push_back(name);
+            }
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+TEST_P(Journal, ARollbackJournalServesAllThatTheLogWould) {
+    service_.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(DatabasePath() + suffix);
+    }
+    const LogMemoryRefused refused(GetParam());
+    Log::Recorder log(Log::Level::Warning);
+    Restart();
+    const Player ann = RichPlayer("ann");
+    EXPECT_TRUE(Accepted(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})));
+    const int gems = Gems(ann);
+    EXPECT_GT(gems, 500);
+    for (const int tower : {1003, 1002}) {
+        EXPECT_TRUE(Accepted(Ask(ann, "store/buy", {{"store_id", "2"}}, tower)));
+    }
+    EXPECT_TRUE(Accepted(
+        Ask(ann, "cloudsave/upload", {{"level", "3"}, {"save_data", std::string(2048, 's')}})));
+    EXPECT_EQ(Ask(ann, "cloudsave/get", {{"limit", "1"}})["list"].size(), 1);
+    EXPECT_EQ(JournalMode(), "delete");
+
+    // A shared server beside it on the same file, each seeing what the other wrote.
+    Server::Service shared(Options(), keys_);
+    const Json bought = Json::parse(shared
+                                        .Answer("/api/store/buy",
+                                                {Sign({{"store_id", "102"},
+                                                       {"uid", ann.at("uid")},
+                                                       {"sid", ann.at("sid")},
+                                                       {"device_id", ann.at("device_id")}}),
+                                                 {}},
+                                                url_)
+                                        .body);
+    EXPECT_TRUE(Accepted(bought));
+    EXPECT_EQ(Gems(ann), gems - 600 - 10);
+    Restart();
+    EXPECT_EQ(Gems(ann), gems - 600 - 10);
+    EXPECT_EQ(DatabaseFiles(), std::vector<std::string>{"service.db"});
+    // Once for each start, and nothing else.
+    EXPECT_THAT(log.Take(),
+                testing::ElementsAre(
+                    AllOf(HasSubstr(DatabasePath()), HasSubstr("keeps a rollback journal")),
+                    HasSubstr("keeps a rollback journal"), HasSubstr("keeps a rollback journal")));
+}
+
+TEST_P(Journal, TheLogOfAKillIsMovedIntoTheFileBeforeTheJournalChangesOrLeftWhole) {
+    const Player ann = RichPlayer("ann");
+    Kill();
+    ASSERT_GT(std::filesystem::file_size(DatabasePath() + "-wal"), 0);
+    const std::string log = Files::Read(DatabasePath() + "-wal");
+    {
+        const LogMemoryRefused refused(GetParam());
+        Log::Recorder lines(Log::Level::Warning);
+        if (GetParam() != Failure::Untruncated) {
+            Restart();
+            EXPECT_EQ(Gems(ann), 500);
+            EXPECT_EQ(JournalMode(), "delete");
+            EXPECT_EQ(DatabaseFiles(), std::vector<std::string>{"service.db"});
+            return;
+        }
+        // SQLite cannot move a log into its file without truncating it to its size.
+        EXPECT_THAT([&] { Server::Service(Options(), keys_); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(DatabasePath() + "-wal"), HasSubstr("cannot move"))));
+        Restart();
+        EXPECT_EQ(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})["code"], 507);
+        EXPECT_EQ(Files::Read(DatabasePath() + "-wal"), log);
+        const std::vector<std::string> told = lines.Take();
+        EXPECT_THAT(told, testing::Contains(HasSubstr("cannot move")));
+        EXPECT_THAT(told,
+                    Each(AllOf(HasSubstr(DatabasePath()), testing::Not(HasSubstr("folder")))));
+        service_.reset();
+    }
+    // On a disk that can, nothing was lost.
+    Restart();
+    EXPECT_EQ(Gems(ann), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, Journal,
+                         testing::Values(Failure::Unmade, Failure::Ungrown, Failure::Untruncated,
+                                         Failure::Absent),
+                         [](const testing::TestParamInfo<Failure>& info) {
+                             switch (info.param) {
+                             case Failure::Unmade:
+                                 return "MemoryCannotBeMade";
+                             case Failure::Ungrown:
+                                 return "MemoryCannotBeGrown";
+                             case Failure::Untruncated:
+                                 return "NoFileCanBeTruncatedToItsSize";
+                             case Failure::Absent:
+                                 return "NoSharedMemory";
+                             }
+                             return "";
+                         });
+
+} // namespace
