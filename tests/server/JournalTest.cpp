@@ -128,6 +128,33 @@ TEST_P(Journal, TheLogOfAKillIsMovedIntoTheFileBeforeTheJournalChangesOrLeftWhol
     EXPECT_EQ(Gems(ann), 500);
 }
 
+TEST_P(Journal, ATransactionCutOffHalfwayIsNeverReadAsDone) {
+    const Player ann = RichPlayer("ann");
+    service_.reset();
+    const LogMemoryRefused refused(GetParam());
+    Restart();
+    service_.reset();
+    {
+        // A transaction whose changes SQLite had begun to write into the file, as a kill leaves
+        // it: the journal holds what they replaced.
+        SQLite::Database db(DatabasePath(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA cache_size = 2; BEGIN; UPDATE accounts SET gems = 0");
+        db.exec("INSERT INTO crash_files (time, error, data) VALUES (0, '', zeroblob(200000))");
+        ASSERT_TRUE(std::filesystem::exists(DatabasePath() + "-journal"));
+        std::filesystem::copy_file(DatabasePath(), data_ / "cut");
+        std::filesystem::copy_file(DatabasePath() + "-journal", data_ / "cut-journal");
+    }
+    std::filesystem::rename(data_ / "cut", DatabasePath());
+    std::filesystem::rename(data_ / "cut-journal", DatabasePath() + "-journal");
+    {
+        const ClosedFolder closed(data_.Path());
+        Restart();
+        EXPECT_EQ(Ask(ann, "app/init")["code"], 507);
+    }
+    Restart();
+    EXPECT_EQ(Gems(ann), 500);
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, Journal,
                          testing::Values(Failure::Unmade, Failure::Ungrown, Failure::Untruncated,
                                          Failure::Absent),
