@@ -5,10 +5,14 @@
 #include "server/Service.h"
 #include "support/ClosedFolder.h"
 #include "support/LogMemory.h"
+#include "support/TempDir.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -18,14 +22,16 @@ using testing::AllOf;
 using testing::Each;
 using testing::HasSubstr;
 
+std::string JournalModeOf(const std::string& path) {
+    return SQLite::Database(path).execAndGet("PRAGMA journal_mode").getString();
+}
+
 /// The service on disks where SQLite's write-ahead log cannot have its memory file.
 class Journal : public ServiceTest, public testing::WithParamInterface<Failure> {
 protected:
     std::string DatabasePath() const { return data_ / "service/service.db"; }
 
-    std::string JournalMode() const {
-        return SQLite::Database(DatabasePath()).execAndGet("PRAGMA journal_mode").getString();
-    }
+    std::string JournalMode() const { return JournalModeOf(DatabasePath()); }
 
     /// Stops the service as a kill would, with its last transactions in the log alone.
     void Kill() {
@@ -153,6 +159,95 @@ TEST_P(Journal, ATransactionCutOffHalfwayIsNeverReadAsDone) {
     }
     Restart();
     EXPECT_EQ(Gems(ann), 500);
+}
+
+/// A real FAT disk through FUSE in place of the data folder, which keeps what was in it.
+class FatDisk {
+public:
+    explicit FatDisk(const TempDir& folder) : folder_(folder.Path()) {
+        const std::string image = folder_ + ".img";
+        const std::string saved = folder_ + ".saved";
+        if (geteuid() != 0 || std::system("command -v fusefat mkfs.vfat >/dev/null") != 0) {
+            why_ = "needs root, fusefat and dosfstools";
+            return;
+        }
+        const std::string mount = "truncate -s 64M '" + image + "' && mkfs.vfat -F 32 '" +
+                                  image + "' >/dev/null && fusefat -o rw+,umask=022 '" + image +
+                                  "' '" + folder_ + "' 2>/dev/null";
+        std::filesystem::rename(folder_, saved);
+        std::filesystem::create_directory(folder_);
+        if (std::system(mount.c_str()) != 0) {
+            std::filesystem::remove(folder_);
+            std::filesystem::rename(saved, folder_);
+            why_ = "fusefat cannot mount a disk here";
+            return;
+        }
+        // Copied file by file, as the disk keeps no modes.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saved)) {
+            const std::string to = folder_ + "/" + entry.path().lexically_relative(saved).string();
+            if (entry.is_directory()) {
+                std::filesystem::create_directory(to);
+            } else {
+                Files::Write(to, Files::Read(entry.path()));
+            }
+        }
+        std::filesystem::remove_all(saved);
+        mounted_ = true;
+    }
+    FatDisk(const FatDisk&) = delete;
+    FatDisk& operator=(const FatDisk&) = delete;
+    ~FatDisk() {
+        if (mounted_) {
+            std::system(("umount '" + folder_ + "'").c_str());
+            std::filesystem::remove(folder_ + ".img");
+        }
+    }
+
+    /// Why there is none, where there is none.
+    const std::string& Why() const { return why_; }
+
+private:
+    std::string folder_;
+    std::string why_;
+    bool mounted_ = false;
+};
+
+using OnAFatDisk = ServiceTest;
+
+TEST_F(OnAFatDisk, TheServiceAndASharedServerServeAllOnOneFile) {
+    service_.reset();
+    std::filesystem::remove_all(data_ / "service/service.db");
+    std::filesystem::remove_all(data_ / "service/service.db-wal");
+    std::filesystem::remove_all(data_ / "service/service.db-shm");
+    const FatDisk disk(data_);
+    if (!disk.Why().empty()) {
+        Restart();
+        GTEST_SKIP() << disk.Why();
+    }
+    Log::Recorder log(Log::Level::Error);
+    Restart();
+    const Player ann = RichPlayer("ann");
+    EXPECT_TRUE(Accepted(Ask(ann, "store/useCdKey", {{"cdkey", "WELCOME"}})));
+    const int gems = Gems(ann);
+    for (const int tower : {1003, 1002}) {
+        EXPECT_TRUE(Accepted(Ask(ann, "store/buy", {{"store_id", "2"}}, tower)));
+    }
+    EXPECT_TRUE(Accepted(
+        Ask(ann, "cloudsave/upload", {{"level", "3"}, {"save_data", std::string(2048, 's')}})));
+    EXPECT_EQ(Ask(ann, "cloudsave/get", {{"limit", "1"}})["list"].size(), 1);
+    {
+        // The operator's own process on the same file while the service runs.
+        const std::string code = Server::Service::IssueDownloadCode(data_.Path(), 10001);
+        EXPECT_FALSE(code.empty());
+        Server::Service shared(Options(), keys_);
+        EXPECT_EQ(shared.Answer("/api/app/init", {Sign(ann), {}}, url_).status, 200);
+    }
+    EXPECT_EQ(Gems(ann), gems - 600);
+    Restart();
+    EXPECT_EQ(Gems(ann), gems - 600);
+    EXPECT_EQ(JournalModeOf(data_ / "service/service.db"), "delete");
+    service_.reset();
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, Journal,
