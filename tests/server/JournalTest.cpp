@@ -171,9 +171,9 @@ public:
             why_ = "needs root, fusefat and dosfstools";
             return;
         }
-        const std::string mount = "truncate -s 64M '" + image + "' && mkfs.vfat -F 32 '" +
-                                  image + "' >/dev/null && fusefat -o rw+,umask=022 '" + image +
-                                  "' '" + folder_ + "' 2>/dev/null";
+        const std::string mount = "truncate -s 64M '" + image + "' && mkfs.vfat -F 32 '" + image +
+                                  "' >/dev/null && fusefat -o rw+,umask=022 '" + image + "' '" +
+                                  folder_ + "' 2>/dev/null";
         std::filesystem::rename(folder_, saved);
         std::filesystem::create_directory(folder_);
         if (std::system(mount.c_str()) != 0) {
