@@ -25,8 +25,10 @@ readonly FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 readonly TIDY_PACKAGES=(clang-tidy-19)
 readonly PICTURE_PACKAGES=(imagemagick)
 readonly REAL_WINDOW_PACKAGES=(xvfb xdotool)
-# bindfs mounts the survival test's folder whose modes cannot be changed, as on a FAT stick.
-readonly SURVIVAL_PACKAGES=(bindfs)
+# bindfs mounts the survival test's folder whose modes cannot be changed, as on a FAT stick;
+# dosfstools and fusefat make and mount a real FAT disk, which also keeps no shared memory for
+# SQLite's log. The tests that use them are skipped without them.
+readonly SURVIVAL_PACKAGES=(bindfs dosfstools fusefat)
 
 # Prints those of the given packages that are not installed.
 missing_packages() {

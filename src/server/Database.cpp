@@ -4,7 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <fmt/ranges.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace Server {
 namespace {
@@ -13,8 +19,6 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 
 // Columns named *_digest hold the SHA-256 of a secret or of an identity, never the value itself.
 constexpr const char* SCHEMA = R"sql(
-PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
 PRAGMA foreign_keys = ON;
 PRAGMA secure_delete = ON;
 BEGIN IMMEDIATE;
@@ -105,11 +109,21 @@ std::uintmax_t BytesOf(const std::string& path) {
     return none ? 0 : bytes;
 }
 
+/// Whether the file's header says that it keeps a rollback journal rather than a log.
+bool KeepsRollbackJournal(const std::string& path) {
+    // Bytes 18 and 19 of the header are 1 for a rollback journal and 2 for the log.
+    constexpr std::size_t VERSION_AT = 18;
+    std::ifstream file(path, std::ios::binary);
+    char version = 0;
+    return file.seekg(VERSION_AT) && file.get(version) && version == 1;
+}
+
 /// The file as a URI for reading alone. SQLite reads a database in WAL mode through a memory file
 /// beside it, which a folder that takes no writes may lack and cannot make or change. While no
 /// log of later transactions lies beside the database, its file alone holds them all, and it is
 /// read as a file that nothing changes, which needs no memory file; else the log is read through
-/// the memory file as it stands.
+/// the memory file as it stands. A file that keeps a rollback journal needs no memory file, and is
+/// read with its locks, so that a transaction cut off halfway is never read as done.
 std::string ReadOnlyUri(const std::string& path) {
     std::string uri = "file://";
     for (const char character : std::filesystem::absolute(path).string()) {
@@ -121,12 +135,92 @@ std::string ReadOnlyUri(const std::string& path) {
             uri += character;
         }
     }
-    return uri + (BytesOf(path + "-wal") == 0 ? "?immutable=1" : "?readonly_shm=1");
+    if (BytesOf(path + "-wal") > 0) {
+        return uri + "?readonly_shm=1";
+    }
+    return KeepsRollbackJournal(path) ? uri : uri + "?immutable=1";
 }
 
-/// Whether a file lies there that holds no byte, neither in itself nor in a log beside it.
+/// Whether a file lies there that holds no byte.
 bool IsEmptyFile(const std::string& path) {
-    return std::filesystem::exists(path) && BytesOf(path) == 0 && BytesOf(path + "-wal") == 0;
+    return std::filesystem::exists(path) && BytesOf(path) == 0;
+}
+
+/// The files beside a database in which SQLite keeps its transactions until they are in the file.
+constexpr const char* LOG_SUFFIXES[] = {"-wal", "-journal"};
+
+/// Moves what lies in the logs beside an emptied database out of SQLite's way, which would delete
+/// them, since they belong to the file as it was and cannot be laid on an empty one. Gives the
+/// names they are kept under.
+std::vector<std::string> KeepLogsOfEmptiedFile(const std::string& path) {
+    std::vector<std::string> kept;
+    for (const char* suffix : LOG_SUFFIXES) {
+        const std::string log = path + suffix;
+        if (BytesOf(log) > 0) {
+            std::error_code failed;
+            std::filesystem::rename(log, log + ".orphaned", failed);
+            if (!failed) {
+                kept.push_back(log + ".orphaned");
+            }
+        }
+    }
+    return kept;
+}
+
+enum class LogSupport {
+    Works,
+    /// The disk cannot make, grow or map the log's memory file, or SQLite refuses the log.
+    Refused,
+    /// The folder took too few writes to tell.
+    Unknown,
+};
+
+/// Whether SQLite's failure lies in the log's own files: its memory file could not be made, grown,
+/// mapped or locked, or the log itself could not be made, where the database could.
+bool IsLogFailure(const SQLite::Exception& error) {
+    switch (error.getExtendedErrorCode()) {
+    case SQLITE_IOERR_SHMOPEN:
+    case SQLITE_IOERR_SHMSIZE:
+    case SQLITE_IOERR_SHMMAP:
+    case SQLITE_IOERR_SHMLOCK:
+        return true;
+    default:
+        return error.getErrorCode() == SQLITE_CANTOPEN;
+    }
+}
+
+/// Tries the log on a database of its own beside `path`, which is gone again after, so that the
+/// service's file never changes its journal where the log cannot be had: another process may
+/// have that file open, and could not read it while it said that it keeps a log.
+LogSupport TryLog(const std::string& path) {
+    std::string probe = path + "-probe-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) {
+        return LogSupport::Unknown;
+    }
+    close(descriptor);
+    LogSupport support = LogSupport::Unknown;
+    try {
+        SQLite::Database db(probe, SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA synchronous = OFF");
+        if (db.execAndGet("PRAGMA journal_mode = WAL").getString() != "wal") {
+            support = LogSupport::Refused;
+        } else {
+            try {
+                db.exec("CREATE TABLE probe (x)");
+                support = LogSupport::Works;
+            } catch (const SQLite::Exception& error) {
+                support = IsLogFailure(error) ? LogSupport::Refused : LogSupport::Unknown;
+            }
+        }
+    } catch (const SQLite::Exception&) {
+        // As on a full disk: the database itself took no write.
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code none;
+        std::filesystem::remove(probe + suffix, none);
+    }
+    return support;
 }
 
 } // namespace
@@ -137,17 +231,63 @@ Database::Database(const std::string& path, Access access)
                   isReadOnly_ ? SQLite::OPEN_READONLY | SQLite::OPEN_URI
                               : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                   BUSY_TIMEOUT_MS) {
-    if (!isReadOnly_) {
-        connection_.exec(SCHEMA);
-        if (wasEmpty_) {
-            // As a first start on a full disk leaves it, or a file emptied since: whatever it
-            // held is gone, so the logins that players keep name no account here.
-            Log::Warning("[Service] {} was empty, and is taken as a new database", path);
-        }
-    } else if (connection_.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
+    if (isReadOnly_) {
         // As a file that a full disk let be made but not filled.
-        throw SQLite::Exception("it holds no tables yet", SQLITE_CANTOPEN);
+        if (wasEmpty_ ||
+            connection_.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) {
+            throw SQLite::Exception("it holds no tables yet", SQLITE_CANTOPEN);
+        }
+        return;
     }
+    const std::vector<std::string> keptLogs =
+        wasEmpty_ ? KeepLogsOfEmptiedFile(path) : std::vector<std::string>();
+    if (TryLog(path) == LogSupport::Refused) {
+        UseRollbackJournal(path);
+    } else {
+        // Where the log cannot be told to work, the database as it stands says what fails.
+        connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    }
+    connection_.exec(SCHEMA);
+    if (wasEmpty_) {
+        // As a first start on a full disk leaves it, or a file emptied since: whatever it
+        // held is gone, so the logins that players keep name no account here.
+        Log::Warning("[Service] {} was empty, and is taken as a new database{}", path,
+                     keptLogs.empty() ? ""
+                                      : fmt::format("; what its log held is kept as {}",
+                                                    fmt::join(keptLogs, " and ")));
+    }
+}
+
+void Database::UseRollbackJournal(const std::string& path) {
+    // Locked for this connection alone before it first reads, SQLite keeps a log's index in its
+    // own memory: so a log that a kill left is read, and moved into the file as the journal
+    // changes, with no memory file, while no other process uses the database.
+    connection_.exec("PRAGMA locking_mode = EXCLUSIVE");
+    try {
+        // The journal is deleted after each transaction, which takes only what every disk that
+        // takes files does: to make, write and delete one.
+        const std::string mode = connection_.execAndGet("PRAGMA journal_mode = DELETE").getString();
+        if (mode != "delete") {
+            throw SQLite::Exception("SQLite keeps the journal " + mode, SQLITE_ERROR);
+        }
+    } catch (const SQLite::Exception& error) {
+        if (BytesOf(path + "-wal") == 0) {
+            throw;
+        }
+        throw SQLite::Exception(
+            fmt::format("its log {}-wal holds transactions that this disk cannot move into it "
+                        "({}); both are left as they are, and are whole on a disk that can",
+                        path, error.what()),
+            error.getExtendedErrorCode());
+    }
+    // The lock goes with the next read.
+    connection_.exec("PRAGMA locking_mode = NORMAL");
+    connection_.execAndGet("SELECT count(*) FROM sqlite_schema");
+    // A rollback journal is only safe from a power cut when each commit reaches the disk.
+    connection_.exec("PRAGMA synchronous = FULL");
+    Log::Warning("[Service] {} keeps a rollback journal: this disk cannot hold the memory file "
+                 "of SQLite's write-ahead log",
+                 path);
 }
 
 SQLite::Statement& Database::Prepare(const char* sql) {

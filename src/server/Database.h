@@ -33,9 +33,10 @@ public:
     enum class Access { ReadWrite, ReadOnly };
 
     /// Opens the file, creating it and its tables when needed; a file of no bytes is taken as a
-    /// new one, with a warning. Read-only, it takes the file as it stands, for a folder that takes
-    /// no writes: each statement that would write fails as read-only, and a file that holds no
-    /// tables yet cannot be opened.
+    /// new one, with a warning. It keeps SQLite's write-ahead log, or a rollback journal on a disk
+    /// that cannot hold the log's memory file, saying so. Read-only, it takes the file as it
+    /// stands, for a folder that takes no writes: each statement that would write fails as
+    /// read-only, and a file that holds no tables yet cannot be opened.
     explicit Database(const std::string& path, Access access = Access::ReadWrite);
 
     bool IsReadOnly() const { return isReadOnly_; }
@@ -69,6 +70,8 @@ public:
     }
 
 private:
+    /// For a disk on which SQLite's write-ahead log cannot be had.
+    void UseRollbackJournal(const std::string& path);
     SQLite::Statement& Prepare(const char* sql);
 
     bool isReadOnly_;

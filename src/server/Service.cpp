@@ -166,7 +166,8 @@ struct Service::State {
         }
         try {
             if (Db().IsReadOnly()) {
-                Log::Warning("[Service] the folder takes no writes: {} is only read", path);
+                Log::Warning("[Service] {} is only read, as it cannot be written: {}", path,
+                             whyOnlyRead);
             }
         } catch (const std::exception& error) {
             if (!IsUnwritable(error) && !IsDamaged(error)) {
@@ -174,7 +175,7 @@ struct Service::State {
             }
             Log::Error("[Service] {} {}: {}", path,
                        IsDamaged(error) ? "is damaged, and left as it is"
-                                        : "cannot be opened until the folder can be written",
+                                        : "cannot be opened until it can be written",
                        error.what());
         }
     }
@@ -193,7 +194,17 @@ struct Service::State {
                 throw;
             }
             // What only reads can still be answered; what writes then fails as read-only.
-            db.emplace(DatabasePath(options.dataDir), Database::Access::ReadOnly);
+            const std::exception_ptr writing = std::current_exception();
+            try {
+                db.emplace(DatabasePath(options.dataDir), Database::Access::ReadOnly);
+            } catch (const std::exception& reading) {
+                // What keeps it from being written is told, unless it cannot be read either.
+                if (IsDamaged(reading)) {
+                    throw;
+                }
+                std::rethrow_exception(writing);
+            }
+            whyOnlyRead = error.what();
         }
         return *db;
     }
@@ -238,6 +249,8 @@ struct Service::State {
     const Content content;
     std::mutex mutex;
     std::optional<Database> db;
+    /// Why the database that is open is only read.
+    std::string whyOnlyRead;
     SpentSignatures spent;
     std::mt19937 random;
 };

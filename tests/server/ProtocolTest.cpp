@@ -415,24 +415,44 @@ TEST_F(Protocol, AnEmptiedDatabaseIsTakenAsANewOneAndNamedInTheLog) {
     const Player ann = RichPlayer("ann");
     ASSERT_EQ(ann.at("uid"), "10001");
     Login("bob");
-    const auto empty = [&] {
+    const std::string log = DatabasePath() + "-wal";
+    const std::string kept = log + ".orphaned";
+    const auto empty = [&](bool besideTheLogOfAKill) {
+        const std::string last = besideTheLogOfAKill ? Files::Read(log) : "";
         service_.reset();
         Files::Write(DatabasePath(), "");
+        if (besideTheLogOfAKill) {
+            Files::Write(log, last);
+        }
         Files::Settle(DatabasePath());
+        return last;
     };
     const std::pair<const char*, std::function<void()>> starts[] = {
         {"the embedded service", [&] { Restart(); }},
         {"a shared server", [&] { Server::Service(Options(), keys_); }},
     };
-    for (const auto& [name, start] : starts) {
-        SCOPED_TRACE(name);
-        empty();
-        Log::Recorder log(Log::Level::Warning);
-        start();
-        EXPECT_THAT(log.Take(),
-                    testing::ElementsAre(AllOf(HasSubstr(DatabasePath()), HasSubstr("was empty"))));
+    for (const bool besideTheLogOfAKill : {false, true}) {
+        for (const auto& [name, start] : starts) {
+            SCOPED_TRACE(std::string(name) + (besideTheLogOfAKill ? ", beside a log" : ""));
+            Restart();
+            Login("dan");
+            ASSERT_TRUE(!besideTheLogOfAKill || LoggedBytes() > 0);
+            const std::string last = empty(besideTheLogOfAKill);
+            Log::Recorder recorder(Log::Level::Warning);
+            start();
+            const auto told = AllOf(HasSubstr(DatabasePath()), HasSubstr("was empty"));
+            if (besideTheLogOfAKill) {
+                // The log belongs to the file as it was, and SQLite would delete it.
+                EXPECT_THAT(recorder.Take(), testing::ElementsAre(AllOf(told, HasSubstr(kept))));
+                EXPECT_EQ(Files::Read(kept), last);
+            } else {
+                EXPECT_THAT(recorder.Take(), testing::ElementsAre(told));
+            }
+        }
     }
     // As a first start on a full disk leaves it, it is taken for a new one.
+    service_.reset();
+    Files::Write(DatabasePath(), "");
     Restart();
     EXPECT_EQ(Login("cai").at("uid"), "10001");
     EXPECT_EQ(Ask(ann, "app/init")["userinfo"]["login"], false);

@@ -1,5 +1,6 @@
 """Runs the content build on small repositories of its own."""
 
+import errno
 import hashlib
 import json
 import os
@@ -9,11 +10,13 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools/content"))
 
+from framework import files
 from framework.build import Build
 from framework.stamp import Stamp
 from kinds import code_references, layouts, pictures, sounds, verbatim
@@ -130,6 +133,27 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(self.build({"x.pictures": "x hearts red"}, seen / "build"), [])
         self.assertTrue((seen / "build/package/Assets/Res/x.png").is_file())
 
+    @unittest.skipUnless(
+        os.geteuid() == 0 and shutil.which("fusefat") and shutil.which("mkfs.vfat"),
+        "needs root, fusefat and dosfstools",
+    )
+    def test_it_builds_onto_a_fat_disk(self):
+        image, seen = self.root / "fat.img", self.root / "fat"
+        seen.mkdir()
+        subprocess.run(["truncate", "-s", "64M", image], check=True)
+        subprocess.run(["mkfs.vfat", "-F", "32", image], check=True, capture_output=True)
+        mounted = subprocess.run(
+            ["fusefat", "-o", "rw+,umask=022", image, seen], capture_output=True
+        )
+        if mounted.returncode != 0:
+            self.skipTest(f"fusefat cannot mount here: {mounted.stderr.decode().strip()}")
+        self.addCleanup(subprocess.run, ["umount", "--lazy", seen], check=True)
+        # It answers a change of modes with ENOSYS.
+        self.assertEqual(self.build({"x.pictures": "x hearts red"}, seen / "build"), [])
+        folder = seen / "build/package/Assets/Res"
+        self.assertTrue((folder / "x.png").is_file())
+        self.assertEqual([path.name for path in folder.iterdir() if path.name.startswith(".")], [])
+
     def test_a_sheet_keeps_its_order_and_each_frame_its_size(self):
         sheet = "z hearts red size=32x40\n_base key gold\na @z flip\nm _t.svg ground=#204020"
         self.assertEqual(self.build({"S.sheet": sheet, "_t.svg": TILE}), [])
@@ -215,6 +239,48 @@ class PipelineTest(unittest.TestCase):
         self.assertTrue(Stamp(*arguments).is_current())
         self.build({"a.txt": "other"})
         self.assertFalse(Stamp(*arguments).is_current())
+
+
+class AtomicWriteTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+        self.path = self.folder / "made"
+
+    def test_a_disk_that_keeps_no_modes_takes_the_file(self):
+        for number in sorted(files.MODES_NOT_KEPT):
+            with self.subTest(errno.errorcode[number]):
+                refusal = OSError(number, os.strerror(number))
+                with mock.patch.object(files.os, "chmod", side_effect=refusal):
+                    files.write_atomically(self.path, b"bytes")
+                self.assertEqual(self.path.read_bytes(), b"bytes")
+                self.assertEqual([path.name for path in self.folder.iterdir()], ["made"])
+
+    def test_a_failure_leaves_the_file_as_it_was_and_nothing_beside_it(self):
+        self.path.write_bytes(b"before")
+        failures = {
+            "a change of modes that fails": ("chmod", OSError(errno.EIO, "I/O error")),
+            "a write that fails": ("fdopen", OSError(errno.ENOSPC, "No space left")),
+            "a rename that fails": ("replace", OSError(errno.EXDEV, "cross-device")),
+            "an interruption": ("replace", KeyboardInterrupt()),
+        }
+        for name, (call, failure) in failures.items():
+            with self.subTest(name):
+                original = getattr(os, call)
+
+                def failing(*arguments, **options):
+                    if call == "fdopen":
+                        # The file is made, and the write into it fails.
+                        with original(*arguments, **options):
+                            pass
+                    raise failure
+
+                with mock.patch.object(files.os, call, side_effect=failing):
+                    with self.assertRaises(type(failure)):
+                        files.write_atomically(self.path, b"after")
+                self.assertEqual(self.path.read_bytes(), b"before")
+                self.assertEqual([path.name for path in self.folder.iterdir()], ["made"])
 
 
 if __name__ == "__main__":

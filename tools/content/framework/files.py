@@ -1,6 +1,7 @@
 """Atomic writes, outside programs, and the cache of files that are slow to make."""
 
 import contextlib
+import errno
 import hashlib
 import os
 import subprocess
@@ -14,16 +15,29 @@ def digest(data):
     return hashlib.sha256(data).hexdigest()
 
 
+# What a disk answers to a change of modes that it does not keep: a FAT stick or a share shows
+# fixed modes and refuses (EPERM), some FUSE disks know no such call (ENOSYS, ENOTSUP), and a
+# read-only one refuses every change (EROFS).
+MODES_NOT_KEPT = {errno.EPERM, errno.ENOSYS, errno.ENOTSUP, errno.EOPNOTSUPP, errno.EROFS}
+
+
 def write_atomically(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     handle, temporary = tempfile.mkstemp(dir=path.parent, prefix=".")
-    with os.fdopen(handle, "wb") as file:
-        file.write(data)
-    # Readable by all, as a file the build makes; a disk without modes (a FAT stick, a share)
-    # refuses the change and shows its own.
-    with contextlib.suppress(PermissionError):
-        os.chmod(temporary, 0o644)
-    os.replace(temporary, path)
+    try:
+        with os.fdopen(handle, "wb") as file:
+            file.write(data)
+        # Readable by all, as a file the build makes, where the disk keeps modes.
+        try:
+            os.chmod(temporary, 0o644)
+        except OSError as error:
+            if error.errno not in MODES_NOT_KEPT:
+                raise
+        os.replace(temporary, path)
+    except BaseException:
+        with contextlib.suppress(OSError):
+            os.unlink(temporary)
+        raise
 
 
 def write_if_changed(path, data):
