@@ -13,7 +13,9 @@ import resource
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
+import threading
 import time
 from contextlib import contextmanager
 from dataclasses import dataclass
@@ -23,6 +25,8 @@ DAY = 86400
 PR_CAPBSET_DROP = 24
 CAP_DAC_OVERRIDE = 1
 FULL_DISK_BYTES = 512
+# Enough for a sanitizer's report and the stack under it.
+LAST_ERROR_LINES = 40
 
 
 @dataclass
@@ -71,38 +75,78 @@ def become_an_ordinary_player():
         assert ctypes.CDLL(None).prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
 
 
+def how_it_ended(status):
+    if status < 0:
+        return f"killed by {signal.Signals(-status).name}"
+    return f"exited with status {status}"
+
+
 class Run:
-    """One process of the game, played through its standard input."""
+    """One process of the game, played through its standard input. Its error output is kept in a
+    file of its own in `error_folder`, named after its number and what it plays, and a failure in
+    the run is told with its last lines."""
 
     day = 0
+    error_folder = None
 
-    def __init__(self, driver, folder):
+    def __init__(self, driver, folder, what):
         Run.day += 1
         self.errors = []
+        self.error_output = Run.error_folder / f"{Run.day:04}-{what}.txt"
+        self.error_output.parent.mkdir(parents=True, exist_ok=True)
+        # Through a pipe, since a file would take no more of it than a full disk's bytes.
+        reading, writing = os.pipe()
         self.process = subprocess.Popen(
             [driver, "--data-dir", folder, "--epoch", str(1_800_000_000 + Run.day * DAY)],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
+            stderr=writing,
             text=True,
             preexec_fn=become_an_ordinary_player,
         )
+        os.close(writing)
+        self.keeper = threading.Thread(target=self.keep_errors, args=(reading,))
+        self.keeper.start()
+
+    def keep_errors(self, reading):
+        with open(reading, "rb") as pipe, open(self.error_output, "wb") as file:
+            shutil.copyfileobj(pipe, file)
 
     def __enter__(self):
         return self
 
-    def __exit__(self, *_):
+    def __exit__(self, _kind, failure, _trace):
         self.process.kill()
         self.process.communicate()
+        self.keeper.join()
+        if isinstance(failure, AssertionError):
+            failure.args = (f"{failure}\n{self.account()}",)
+
+    def account(self):
+        lines = self.error_output.read_text(errors="replace").splitlines()[-LAST_ERROR_LINES:]
+        heading = f"The last lines of the game's error output, kept whole in {self.error_output}:"
+        return "\n".join([heading, *(f"    {line}" for line in lines or ["(none)"])])
+
+    def ended(self):
+        """How the game ended, once its output has."""
+        try:
+            return how_it_ended(self.process.wait(timeout=10))
+        except subprocess.TimeoutExpired:
+            return "yet it runs on"
 
     def send(self, commands):
-        self.process.stdin.write("".join(command + "\n" for command in commands))
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write("".join(command + "\n" for command in commands))
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise AssertionError(f"{commands[0]}: the game ended, {self.ended()}") from None
 
     def play(self, *commands):
         self.send(commands)
         for command in commands:
-            reply = json.loads(self.process.stdout.readline())
+            line = self.process.stdout.readline()
+            assert line, f"{command}: the game ended, {self.ended()}"
+            reply = json.loads(line)
             assert reply["ok"], f"{command}: {reply['error']}"
             self.errors += reply["errors"]
         return reply
@@ -118,7 +162,8 @@ class Run:
 
     def quit(self):
         self.play("quit")
-        assert self.process.wait() == 0, "the game crashed on its way out"
+        status = self.process.wait()
+        assert status == 0, f"the game failed on its way out, {how_it_ended(status)}"
 
 
 def expect_loads(run, game):
@@ -126,18 +171,25 @@ def expect_loads(run, game):
     assert run.shows(game.landmark) and not run.errors, f"the save did not load: {run.errors}"
 
 
-def kill_in_mid_play(driver, folder, game):
+def a_moment(_run):
+    time.sleep(random.uniform(0, 0.05))
+
+
+def kill_in_mid_play(driver, folder, game, pause=a_moment):
     save = folder / game.save
-    with Run(driver, folder) as run:
+    with Run(driver, folder, "kill") as run:
         expect_loads(run, game)
         run.play(*game.step)
         # A save is stamped by the virtual clock, so its stamp tells how many steps it holds.
         first_stamp = save.stat().st_mtime
         run.send(game.step * 400)
-        time.sleep(random.uniform(0, 0.05))
+        pause(run)
         run.process.kill()
         steps_done = len(run.process.stdout.readlines()) // len(game.step)
-    assert save.stat().st_mtime >= first_stamp + steps_done - 1.1, "more than one save was lost"
+        # Killing a game that has ended does nothing, so its status tells how it ended.
+        status = run.process.wait()
+        assert status == -signal.SIGKILL, f"the game ended before its kill, {how_it_ended(status)}"
+        assert save.stat().st_mtime >= first_stamp + steps_done - 1.1, "more than one save was lost"
 
 
 @contextmanager
@@ -212,7 +264,8 @@ def why_no_folder_of_fixed_modes():
 
 
 def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
-    with Run(driver, folder) as run:
+    what = f"{obstacle.__name__}{'-from-the-start' if from_the_start else ''}"
+    with Run(driver, folder, what) as run:
         if not from_the_start:
             expect_loads(run, game)
         before = (folder / game.save).read_bytes()
@@ -234,7 +287,7 @@ def play_unable_to_write(driver, folder, game, obstacle, from_the_start):
 def start_unable_to_write(driver, game, obstacle, new_folder):
     """A new player, on a disk that takes nothing from the first start, plays into the game."""
     with new_folder() as folder:
-        with Run(driver, folder) as run:
+        with Run(driver, folder, f"new-player-{obstacle.__name__}") as run:
             with obstacle(run, folder):
                 run.play(*game.first_run, *game.step)
                 assert run.shows(game.landmark), "the game did not open"
@@ -252,7 +305,7 @@ def try_game(driver, game, rounds, new_folder, obstacles):
 
 
 def try_saved_game(driver, folder, game, rounds, obstacles):
-    with Run(driver, folder) as run:
+    with Run(driver, folder, "opening") as run:
         run.play(f"run {PLAYTHROUGHS}/{game.opening}.play", *game.step)
         run.quit()
     for _ in range(rounds):
@@ -260,7 +313,7 @@ def try_saved_game(driver, folder, game, rounds, obstacles):
     for obstacle in obstacles:
         for from_the_start in (False, True):
             play_unable_to_write(driver, folder, game, obstacle, from_the_start)
-    with Run(driver, folder) as run:
+    with Run(driver, folder, "last-load") as run:
         expect_loads(run, game)
 
 
@@ -278,13 +331,21 @@ def main():
         print(f"skipped{fixed_modes}: {reason}")
     else:
         folders.append((fixed_modes, folder_of_fixed_modes, (full_disk, read_only_below)))
-    for name, game in GAMES.items():
-        for where, new_folder, obstacles in folders:
-            try_game(options.driver, game, options.rounds, new_folder, obstacles)
-            print(
-                f"{name}{where}: {options.rounds} kills, a full disk and a read-only folder"
-                " survived, also by a new player"
-            )
+    # Kept when a round fails, for the whole of each game's error output.
+    output = Path(tempfile.mkdtemp(prefix="survival-"))
+    try:
+        for name, game in GAMES.items():
+            for where, new_folder, obstacles in folders:
+                Run.error_folder = output / f"{name}{where}".replace(" ", "-")
+                try_game(options.driver, game, options.rounds, new_folder, obstacles)
+                print(
+                    f"{name}{where}: {options.rounds} kills, a full disk and a read-only folder"
+                    " survived, also by a new player"
+                )
+    except BaseException:
+        print(f"{name}{where}: each game's error output is kept in {output}", file=sys.stderr)
+        raise
+    shutil.rmtree(output)
 
 
 if __name__ == "__main__":

@@ -150,9 +150,20 @@ std::string Driver::ScriptPath(const std::string& name) const {
     return (std::filesystem::path(runningScripts_.back()).parent_path() / name).string();
 }
 
+/// A script that is running already, however it is named, would run itself for ever; a chain of
+/// distinct scripts only goes too deep.
 void Driver::RunFile(const std::string& path) {
+    const auto running = std::ranges::find_if(runningScripts_, [&path](const std::string& script) {
+        std::error_code error;
+        return std::filesystem::equivalent(script, path, error);
+    });
+    if (running != runningScripts_.end()) {
+        std::vector<std::string> chain(running, runningScripts_.end());
+        chain.push_back(path);
+        Fail("{} runs itself: {}", path, Strings::Join(chain, " runs "));
+    }
     if (runningScripts_.size() >= MOST_NESTED_SCRIPTS) {
-        Fail("{} runs itself", path);
+        Fail("{}: scripts nested more than {} deep", path, MOST_NESTED_SCRIPTS);
     }
     const std::vector<std::string> lines = Strings::Split(Files::Read(path), '\n');
     runningScripts_.push_back(path);

@@ -1,6 +1,7 @@
 """A script names the scripts that it runs from its own folder, so that it plays from anywhere,
 and every kept script names scripts that are there."""
 
+import json
 import re
 import subprocess
 import sys
@@ -57,6 +58,68 @@ class RunNamesFromTheScriptsFolder(unittest.TestCase):
         self.assertEqual(len(answers), 2, played.stderr)
         self.assertIn('"ok":true', answers[0])
         self.assertIn('"nonsense\\" is no command', answers[1])
+
+
+MOST_NESTED = 16
+
+
+class NestedScripts(unittest.TestCase):
+    """A script that runs one already running, under whatever name, is told from a chain of
+    scripts that only goes too deep."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+
+    def write(self, name, text):
+        (self.folder / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.folder / name).write_text(text)
+
+    def write_chain(self, length):
+        for depth in range(1, length):
+            self.write(f"d{depth}.play", f"run d{depth + 1}.play\n")
+        self.write(f"d{length}.play", "wait 0.1\n")
+
+    def run_script(self, name):
+        """The one answer to running it from standard input, which itself runs no script."""
+        played = subprocess.run(
+            [DRIVER, "--data-dir", self.folder / "data"],
+            cwd=self.folder,
+            input=f"run {name}\n",
+            capture_output=True,
+            text=True,
+        )
+        self.assertEqual(played.returncode, 0, played.stderr)
+        return json.loads(played.stdout)
+
+    def test_a_chain_as_deep_as_the_most_plays(self):
+        self.write_chain(MOST_NESTED)
+        self.assertTrue(self.run_script("d1.play")["ok"])
+
+    def test_a_chain_deeper_than_the_most_is_refused_as_too_deep(self):
+        self.write_chain(MOST_NESTED + 1)
+        error = self.run_script("d1.play")["error"]
+        self.assertIn(f"d{MOST_NESTED + 1}.play: scripts nested more than {MOST_NESTED} deep", error)
+        self.assertNotIn("runs itself", error)
+
+    def test_a_script_running_one_already_running_is_refused_as_a_cycle(self):
+        self.write("a.play", "run steps/b.play\n")
+        self.write("steps/b.play", "run c.play\n")
+        # The same script as a.play, by another name.
+        self.write("steps/c.play", "run ../steps/../a.play\n")
+        error = self.run_script("a.play")["error"]
+        self.assertIn(
+            "steps/../steps/../a.play runs itself: a.play runs steps/b.play runs steps/c.play runs"
+            " steps/../steps/../a.play",
+            error,
+        )
+        self.assertNotIn("deep", error)
+
+    def test_a_script_running_itself_is_refused_at_once(self):
+        self.write("self.play", "wait 0.1\nrun self.play\n")
+        error = self.run_script("self.play")["error"]
+        self.assertTrue(error.startswith("self.play:2: self.play runs itself"), error)
 
 
 def missing_scripts(path, text):
