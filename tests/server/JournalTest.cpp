@@ -191,6 +191,7 @@ public:
                 Files::Write(to, Files::Read(entry.path()));
             }
         }
+        Files::Settle();
         std::filesystem::remove_all(saved);
         mounted_ = true;
     }

@@ -423,6 +423,7 @@ TEST_F(Protocol, AnEmptiedDatabaseIsTakenAsANewOneAndNamedInTheLog) {
         Files::Write(DatabasePath(), "");
         if (besideTheLogOfAKill) {
             Files::Write(log, last);
+            Files::Settle(log);
         }
         Files::Settle(DatabasePath());
         return last;
