@@ -225,6 +225,14 @@ TEST_F(Protocol, HoldingAsManyAsItMayTheServiceIsBusyForNewRequestsThatActUntilT
     const std::vector<std::string> warnings = log.Take();
     ASSERT_EQ(warnings.size(), 2) << "once each time it fills";
     EXPECT_THAT(warnings[0], HasSubstr("holding 3 requests that act once"));
+
+    for (const char* bound : {"0", "-1", "100000001"}) {
+        Override("config.json", std::string(R"({"heldRequests": )") + bound + "}");
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        R"(config.json: "heldRequests" must be from 1 to 100000000)"))
+            << bound;
+    }
 }
 
 TEST_F(Protocol, ACopyOfARequestThatOnlyReadsIsAnsweredAgain) {

@@ -1,6 +1,7 @@
 #include "BriefRun.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Device.h"
+#include "platform/base/Files.h"
 #include "server/EmbeddedService.h"
 #include "server/Json.h"
 #include "server/Service.h"
@@ -9,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <unistd.h>
 
@@ -141,12 +143,16 @@ std::optional<double> ResidentBytes() {
 
 /// The memory that the service takes for each request that it holds, as the process grows: it
 /// takes as many distinct signed logins as the argument says, straight from its transport, each a
-/// millisecond after the last on a virtual clock, so that all are still held at the end. A
-/// thousand logins before come first, so that the database and its cache are warm. In a brief run,
-/// a thousandth of them.
+/// millisecond after the last on a virtual clock, so that all are still held at the end, and the
+/// service may hold them all. A thousand logins before come first, so that the database and its
+/// cache are warm. In a brief run, a thousandth of them.
 void HeldRequestMemory(benchmark::State& state) {
+    constexpr int WARM_LOGINS = 1000;
+    const std::int64_t count = BriefRun::IsOn() ? state.range(0) / 1000 : state.range(0);
     const PacedClock clock;
     const TempDir data;
+    Files::Write(Server::Service::StateDir(data.Path()) + "/config.json",
+                 fmt::format(R"({{"heldRequests": {}}})", count + WARM_LOGINS));
     const Server::AppKeys keys{.tower = std::string(8, 't'), .main = std::string(8, 'm')};
     Server::Service service(OptionsFor(data), keys);
     std::int64_t number = 0;
@@ -165,11 +171,9 @@ void HeldRequestMemory(benchmark::State& state) {
             throw std::runtime_error("the login failed: " + reply.body);
         }
     };
-    constexpr int WARM_LOGINS = 1000;
     for (int warm = 0; warm < WARM_LOGINS; ++warm) {
         login();
     }
-    const std::int64_t count = BriefRun::IsOn() ? state.range(0) / 1000 : state.range(0);
     const std::optional<double> before = ResidentBytes();
     for (auto _ : state) {
         for (std::int64_t sent = 0; sent < count; ++sent) {
