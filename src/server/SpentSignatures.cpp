@@ -60,7 +60,7 @@ void SpentSignatures::Add(std::int64_t stamp, const std::string& signature, doub
 /// 128 bits of a SHA-256 keyed by this run's own key: even beside a million held requests, a new
 /// one meets the digest of one of them by chance once in 2^108, and no sender can do better.
 SpentSignatures::KeyedDigest SpentSignatures::DigestOf(std::int64_t stamp,
-                                                  const std::string& signature) const {
+                                                       const std::string& signature) const {
     std::string text = key_;
     text.append(reinterpret_cast<const char*>(&stamp), sizeof(stamp));
     text += signature;

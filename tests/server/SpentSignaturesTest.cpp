@@ -1,5 +1,5 @@
-#include "platform/net/StampWindow.h"
 #include "server/SpentSignatures.h"
+#include "platform/net/StampWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST(SpentSignatures, FindsEachOfManyForItsHoldThroughGrowthShrinkingAndAStream)
     }
     const double end = start + (STREAM - 1) * step;
     for (int number = 0; number < BURST + STREAM; ++number) {
-        const bool isHeld = number >= BURST && start + (number - BURST) * step > end - STAMP_HOLD_SECONDS;
+        const bool isHeld =
+            number >= BURST && start + (number - BURST) * step > end - STAMP_HOLD_SECONDS;
         ASSERT_EQ(spent.Contains(STAMP, Signature(number), end), isHeld) << number;
     }
 }
