@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/net/StampWindow.h"
+#include "server/SpentSignatures.h"
 
 #include <fmt/format.h>
 
@@ -71,12 +72,16 @@ Config ReadConfig(const Json& file) {
     const int stampWindow = file.at("stampWindowSeconds");
     Require(stampWindow > 0 && stampWindow <= MAX_STAMP_WINDOW_SECONDS,
             fmt::format("\"stampWindowSeconds\" must be from 1 to {}", MAX_STAMP_WINDOW_SECONDS));
+    const std::int64_t held = file.at("heldRequests");
+    Require(held > 0 && held <= static_cast<std::int64_t>(SpentSignatures::MAX_CAPACITY),
+            fmt::format("\"heldRequests\" must be from 1 to {}", SpentSignatures::MAX_CAPACITY));
     return {.clientConfigs = file.at("configs"),
             .publicUrl = file.at("publicUrl"),
             .whiteList = file.at("white"),
             .utcOffsetHours = file.at("utcOffsetHours"),
             .uploadsPerDay = Amount(file, "uploadsPerDay"),
             .stampWindowSeconds = stampWindow,
+            .heldRequests = static_cast<std::size_t>(held),
             .freeGems = ReadGift(file.at("freeGems"), FREE_GEMS_ID, Good::Kind::VideoGift)};
 }
 

@@ -61,7 +61,8 @@ struct Config {
     bool whiteList = false;
     int utcOffsetHours = 0;
     int uploadsPerDay = 0;
-    int stampWindowSeconds = 0; ///< How far a request's "_ts" may lie from the service's clock.
+    int stampWindowSeconds = 0;   ///< How far a request's "_ts" may lie from the service's clock.
+    std::size_t heldRequests = 0; ///< How many requests that act once are held at the most.
     Good freeGems; ///< The towers' offer of gems for a video, which no catalogue lists.
 };
 

@@ -6,7 +6,14 @@
 namespace Server {
 
 /// The "code" of a reply.
-enum class ReplyCode { Ok = 0, Refused = 1, BadField = 2, BadSignature = 3, NotLoggedIn = 4 };
+enum class ReplyCode {
+    Ok = 0,
+    Refused = 1,
+    BadField = 2,
+    BadSignature = 3,
+    NotLoggedIn = 4,
+    Busy = 5, ///< Nothing wrong with the request: it may come again later.
+};
 
 /// Ends a request without changing anything; its text is the "msg" that the player is shown.
 class Refusal : public std::runtime_error {

@@ -152,7 +152,7 @@ struct Service::State {
     State(ServiceOptions serviceOptions, AppKeys appKeys)
         : options(std::move(serviceOptions)), keys(std::move(appKeys)),
           content(Content::Load(options.contentDir, StateDir(options.dataDir))),
-          spent(content.config.stampWindowSeconds),
+          spent(content.config.stampWindowSeconds, content.config.heldRequests),
           random(options.seed ? *options.seed : std::random_device()()) {
         const std::string path = DatabasePath(options.dataDir);
         if (!options.startsWithoutDatabase) {
@@ -222,6 +222,9 @@ struct Service::State {
         if (isOnce && spent.Contains(stamp, form.fields.at("hash"), monotonic)) {
             throw Refusal("该请求已处理，请勿重复提交", ReplyCode::BadSignature);
         }
+        if (isOnce && !HasRoom(monotonic)) {
+            throw Refusal("服务器繁忙，请稍后重试", ReplyCode::Busy);
+        }
         Database& database = Db();
         Transaction transaction(database);
         const Call call{.form = form,
@@ -240,6 +243,18 @@ struct Service::State {
         return reply;
     }
 
+    /// Whether another request that acts once can be held; the operator learns when none can.
+    bool HasRoom(double monotonic) {
+        const bool hasRoom = spent.HasRoom(monotonic);
+        if (!hasRoom && !isFull) {
+            Log::Warning("[Service] holding {} requests that act once, as many as \"heldRequests\" "
+                         "allows: more are refused as busy until the oldest are let go",
+                         spent.Size());
+        }
+        isFull = !hasRoom;
+        return hasRoom;
+    }
+
     std::string PublicOrigin(const std::string& origin) const {
         return content.config.publicUrl.empty() ? origin : content.config.publicUrl;
     }
@@ -252,6 +267,7 @@ struct Service::State {
     /// Why the database that is open is only read.
     std::string whyOnlyRead;
     SpentSignatures spent;
+    bool isFull = false;
     std::mt19937 random;
 };
 

@@ -187,6 +187,54 @@ TEST_F(Protocol, ACopyIsRefusedForAsLongAsItsStampCouldBeFreshWhicheverWayTheClo
     EXPECT_EQ(Send("/api/store/buy", request).at("GEM"), 90);
 }
 
+TEST_F(Protocol, HoldingAsManyAsItMayTheServiceIsBusyForNewRequestsThatActUntilTheOldestGo) {
+    Override("config.json", R"({"heldRequests": 3})");
+    Restart();
+    Log::Recorder log(Log::Level::Warning);
+    const Player ann = RichPlayer("ann");
+    Clock::Advance(10);
+    Fields buy = {{"store_id", "101"}};
+    buy.insert(ann.begin(), ann.end());
+    const Fields held = Sign(buy);
+    ASSERT_EQ(Send("/api/store/buy", held).at("GEM"), 300);
+    const std::string before = Dump();
+
+    const auto expectBusy = [&] {
+        for (const auto& [path, fields] : std::vector<std::pair<std::string, Fields>>{
+                 {"store/buy", {{"store_id", "102"}}},
+                 {"store/useCdKey", {{"cdkey", "SUPPLIES"}}},
+                 {"app/login", Identity("bob")}}) {
+            const Json busy = Ask(ann, path, fields);
+            EXPECT_EQ(busy["code"], 5) << path;
+            EXPECT_EQ(busy["msg"], "服务器繁忙，请稍后重试") << path;
+        }
+        EXPECT_TRUE(Accepted(Ask(ann, "store/list"))) << "what only reads is answered";
+        EXPECT_EQ(Dump(), before);
+    };
+    expectBusy();
+    EXPECT_EQ(Send("/api/store/buy", held)["msg"], "该请求已处理，请勿重复提交");
+    // None is let go before its hold ends.
+    Clock::Advance(STAMP_HOLD_SECONDS - 10.01);
+    expectBusy();
+
+    // The login and the gift code are let go, and the purchase is still held.
+    Clock::Advance(0.01);
+    EXPECT_EQ(Ask(ann, "store/buy", {{"store_id", "102"}}).at("GEM"), 290);
+    EXPECT_TRUE(Accepted(Ask(ann, "store/useCdKey", {{"cdkey", "SUPPLIES"}})));
+    EXPECT_EQ(Ask(ann, "store/buy", {{"store_id", "101"}})["code"], 5);
+    const std::vector<std::string> warnings = log.Take();
+    ASSERT_EQ(warnings.size(), 2) << "once each time it fills";
+    EXPECT_THAT(warnings[0], HasSubstr("holding 3 requests that act once"));
+
+    for (const char* bound : {"0", "-1", "100000001"}) {
+        Override("config.json", std::string(R"({"heldRequests": )") + bound + "}");
+        EXPECT_THAT([&] { Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        R"(config.json: "heldRequests" must be from 1 to 100000000)"))
+            << bound;
+    }
+}
+
 TEST_F(Protocol, ACopyOfARequestThatOnlyReadsIsAnsweredAgain) {
     const Player ann = RichPlayer("ann");
     const std::vector<std::pair<std::string, Fields>> requests = {

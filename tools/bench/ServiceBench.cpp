@@ -1,14 +1,21 @@
 #include "BriefRun.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Device.h"
+#include "platform/base/Files.h"
 #include "server/EmbeddedService.h"
 #include "server/Json.h"
+#include "server/Service.h"
 #include "services/HttpHelper.h"
 #include "services/ServiceSettings.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -123,6 +130,66 @@ void RequestSigning(benchmark::State& state, bool isStamped) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The process's resident memory, or none where the system does not tell it.
+std::optional<double> ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return std::nullopt;
+    }
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// The memory that the service takes for each request that it holds, as the process grows: it
+/// takes as many distinct signed logins as the argument says, straight from its transport, each a
+/// millisecond after the last on a virtual clock, so that all are still held at the end, and the
+/// service may hold them all. A thousand logins before come first, so that the database and its
+/// cache are warm. In a brief run, a thousandth of them.
+void HeldRequestMemory(benchmark::State& state) {
+    constexpr int WARM_LOGINS = 1000;
+    const std::int64_t count = BriefRun::IsOn() ? state.range(0) / 1000 : state.range(0);
+    const PacedClock clock;
+    const TempDir data;
+    Files::Write(Server::Service::StateDir(data.Path()) + "/config.json",
+                 fmt::format(R"({{"heldRequests": {}}})", count + WARM_LOGINS));
+    const Server::AppKeys keys{.tower = std::string(8, 't'), .main = std::string(8, 'm')};
+    Server::Service service(OptionsFor(data), keys);
+    std::int64_t number = 0;
+    const auto login = [&] {
+        Clock::Advance(0.001);
+        Server::Form form{{{"_appid", std::to_string(ServiceSettings::MAIN_APP_ID)},
+                           {"_ts", std::to_string(static_cast<std::int64_t>(Clock::Now()))},
+                           {"platform", "QQ"},
+                           {"platform_openid", std::string(32, 'b')},
+                           {"device_id", "bench"},
+                           {"request", std::to_string(++number)}},
+                          {}};
+        form.fields["hash"] = form.Signature(keys.main);
+        const Server::Reply reply = service.Answer(LOGIN_PATH, form, "http://127.0.0.1");
+        if (Server::Json::parse(reply.body).value("code", -1) != 0) {
+            throw std::runtime_error("the login failed: " + reply.body);
+        }
+    };
+    for (int warm = 0; warm < WARM_LOGINS; ++warm) {
+        login();
+    }
+    const std::optional<double> before = ResidentBytes();
+    for (auto _ : state) {
+        for (std::int64_t sent = 0; sent < count; ++sent) {
+            login();
+        }
+    }
+    const std::optional<double> after = ResidentBytes();
+    if (!before || !after) {
+        state.SkipWithError("the system does not tell the resident memory");
+        return;
+    }
+    state.counters["grownMB"] = (*after - *before) / 1e6;
+    state.counters["bytesPerRequest"] = (*after - *before) / static_cast<double>(count);
+    state.SetItemsProcessed(count);
+}
+
 void ServiceStartAndStop(benchmark::State& state) {
     const TempDir data;
     for (auto _ : state) {
@@ -146,6 +213,13 @@ BENCHMARK_CAPTURE(SignedRequests, loginWrites, LOGIN_PATH)->UseRealTime()->Apply
 BENCHMARK_CAPTURE(SignedRequests, bossList, "/api/worldboss/list")
     ->UseRealTime()
     ->Apply(BriefRun::Twice);
+// Every request the service takes once that arrives within the hold stays in its memory.
+BENCHMARK(HeldRequestMemory)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(ServiceStartAndStop)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
