@@ -81,12 +81,12 @@ Contents Read(std::string_view text) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) {
             ++contents.damagedLines;
+            break;
         }
         if (const std::optional<SentStamps::Sent> sent = SentOf(text.substr(0, end))) {
             contents.sent.push_back(*sent);
         } else {
             ++contents.damagedLines;
-            break;
         }
         text.remove_prefix(end + 1);
     }
