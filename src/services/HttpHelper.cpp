@@ -30,8 +30,8 @@ SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request)
     if (!IsTakenOnce(path)) {
         return {.parts = std::move(request).Sign(Utils::GetTimeStamp())};
     }
-    const SentStamps::Given given = KeptStamps::Instance().Take(
-        request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
+    const SentStamps::Given given =
+        KeptStamps::Instance().Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
     if (!given.stamp) {
         return {.wait = given.wait};
     }

@@ -59,8 +59,8 @@ void KeptStamps::Restore(std::int64_t now, double monotonic) {
                          "written anew",
                          path);
         } else if (contents.damagedLines > 0) {
-            Log::Warning("[Stamps] {} lines of {} are damaged, and passed over",
-                         contents.damagedLines, path);
+            Log::Warning("[Stamps] {}: lines damaged, passed over: {}", path,
+                         contents.damagedLines);
         }
         sent_.Restore(contents.sent, now, monotonic);
         path_ = path;

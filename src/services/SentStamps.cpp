@@ -39,8 +39,7 @@ void SentStamps::Restore(std::span<const Sent> earlier, std::int64_t now, double
     }
     double lastAt = -std::numeric_limits<double>::infinity();
     for (auto sent = kept.rbegin(); sent != kept.rend(); ++sent) {
-        const double byClock =
-            static_cast<double>(now) - static_cast<double>((*sent)->givenAt);
+        const double byClock = static_cast<double>(now) - static_cast<double>((*sent)->givenAt);
         const double passed = std::max(0.0, std::min(byClock, monotonic - (*sent)->at));
         if (passed >= memorySeconds_) {
             continue;
@@ -60,7 +59,8 @@ void SentStamps::Forget(double monotonic) {
     }
 }
 
-std::optional<std::int64_t> SentStamps::NearestFree(std::uint64_t likeness, std::int64_t now) const {
+std::optional<std::int64_t> SentStamps::NearestFree(std::uint64_t likeness,
+                                                    std::int64_t now) const {
     for (std::int64_t distance = 0; distance <= reach_; ++distance) {
         for (const std::int64_t second : {now + distance, now - distance}) {
             if (IsFree(likeness, second)) {

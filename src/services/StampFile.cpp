@@ -38,13 +38,12 @@ std::optional<SentStamps::Sent> SentOf(std::string_view line) {
     const std::string_view likeness = NextField(line);
     const std::string_view second = NextField(line);
     const std::string_view givenAt = NextField(line);
-    const auto likenessNumber = NumberOf<std::uint64_t>(
-        likeness, 16, 0, std::numeric_limits<std::uint64_t>::max());
+    const auto likenessNumber =
+        NumberOf<std::uint64_t>(likeness, 16, 0, std::numeric_limits<std::uint64_t>::max());
     const auto secondNumber = NumberOf<std::int64_t>(second, 10, 0, MOST_SECONDS);
     const auto givenAtNumber = NumberOf<std::int64_t>(givenAt, 10, 0, MOST_SECONDS);
     // The rest of the line, so that nothing may follow.
-    const auto atNumber =
-        NumberOf<std::int64_t>(line, 10, -MOST_MILLISECONDS, MOST_MILLISECONDS);
+    const auto atNumber = NumberOf<std::int64_t>(line, 10, -MOST_MILLISECONDS, MOST_MILLISECONDS);
     if (!likenessNumber || !secondNumber || !givenAtNumber || !atNumber) {
         return std::nullopt;
     }

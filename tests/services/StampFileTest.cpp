@@ -6,7 +6,9 @@ namespace {
 
 using Sent = SentStamps::Sent;
 
-const Sent FIRST{.likeness = 0x8c2f0a93d1e4b577, .second = 1'800'000'000, .givenAt = 1'799'999'998,
+const Sent FIRST{.likeness = 0x8c2f0a93d1e4b577,
+                 .second = 1'800'000'000,
+                 .givenAt = 1'799'999'998,
                  .at = 5012.3456};
 const Sent SECOND{.likeness = 0xffffffffffffffff, .second = 0, .givenAt = 0, .at = -3.5};
 

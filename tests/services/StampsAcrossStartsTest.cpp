@@ -25,6 +25,14 @@ constexpr const char* BUY_PATH = "/api/store/buy";
 constexpr int GOOD = 11;
 constexpr int PRICE = 20;
 
+/// A form sent to the service.
+struct Request {
+    std::string body;
+    std::string type;
+
+    bool operator==(const Request&) const = default;
+};
+
 /// The start menu beside a shared service, which runs on while the game is closed and started
 /// again, sharing the test's clocks. The game reaches it through a peer that passes everything on
 /// and keeps the purchases sent, as whoever saw them on their way might.
@@ -32,13 +40,13 @@ class StampsAcrossStartsTest : public MenuTest {
 protected:
     void SetUp() override {
         peer.Routes().Post(".*", [this](const httplib::Request& request, httplib::Response& out) {
+            const Request sent{request.body, request.get_header_value("Content-Type")};
             if (request.path == BUY_PATH) {
-                const std::lock_guard lock(mutex);
-                purchasesSent.push_back(request.body);
+                const std::lock_guard lock(mutex_);
+                purchasesSent_.push_back(sent);
             }
             PassOn(httplib::Client(service.Url())
-                       .Post(request.target.c_str(), request.body,
-                             request.get_header_value("Content-Type").c_str()),
+                       .Post(request.target.c_str(), sent.body, sent.type.c_str()),
                    out);
         });
         peer.Routes().Get(".*", [this](const httplib::Request& request, httplib::Response& out) {
@@ -95,11 +103,22 @@ protected:
 
     std::string StampsPath() const { return dataDir / KeptStamps::FILE_NAME; }
 
+    /// The purchases, as they were sent.
+    std::vector<Request> PurchasesSent() {
+        const std::lock_guard lock(mutex_);
+        return purchasesSent_;
+    }
+
     SharedService service;
-    LoopbackServer peer;
-    std::mutex mutex;
-    std::vector<std::string> purchasesSent;
     double start = 0;
+
+private:
+    std::mutex mutex_;
+    std::vector<Request> purchasesSent_;
+
+protected:
+    /// Last, so that it stops before what it uses goes.
+    LoopbackServer peer;
 };
 
 TEST_F(StampsAcrossStartsTest, AGameStartedAgainWithItsClockSetBackBuysAsBefore) {
@@ -117,12 +136,12 @@ TEST_F(StampsAcrossStartsTest, ACopyOfAPurchaseSentBeforeTheStartIsStillRefused)
     EXPECT_EQ(Buy(1), 1);
     StartAgainWithTheClockBack();
     EXPECT_EQ(Buy(1), 1);
-    ASSERT_EQ(purchasesSent.size(), 2);
-    EXPECT_NE(purchasesSent.at(0), purchasesSent.at(1));
+    const std::vector<Request> sent = PurchasesSent();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_NE(sent.at(0), sent.at(1));
 
-    const httplib::Result copy = httplib::Client(service.Url())
-                                     .Post(BUY_PATH, purchasesSent.at(0),
-                                           "application/x-www-form-urlencoded");
+    const httplib::Result copy =
+        httplib::Client(service.Url()).Post(BUY_PATH, sent.at(0).body, sent.at(0).type.c_str());
     ASSERT_TRUE(copy);
     const nlohmann::json reply = nlohmann::json::parse(copy->body);
     EXPECT_EQ(reply["code"], 3) << copy->body;
@@ -144,7 +163,8 @@ TEST_F(StampsAcrossStartsTest, DamagedLinesLoseOnlyThemselvesAndADamagedFileIsWr
     Log::Recorder warnings(Log::Level::Warning);
     StartAgainWithTheClockBack();
     EXPECT_EQ(Buy(2), 2);
-    EXPECT_THAT(warnings.Take(), Contains(HasSubstr("4 lines of " + StampsPath())));
+    EXPECT_THAT(warnings.Take(),
+                Contains(HasSubstr(StampsPath() + ": lines damaged, passed over: 4")));
     const StampFile::Contents rewritten = StampFile::Read(Files::Read(StampsPath()));
     EXPECT_EQ(rewritten.damagedLines, 0);
 
