@@ -11,8 +11,8 @@
 /// in the data folder too beside a shared service, so that a game started again, its clock maybe
 /// set back, gives no request the stamp of one that the service still holds: the service would
 /// refuse it as a copy. The embedded service starts and ends with the game, and holds nothing of
-/// an earlier run. A folder that takes no writes leaves the stamps to memory alone, as the game's
-/// own writes are told (DataFolder). For the main thread only.
+/// an earlier run. A folder that takes no writes leaves the stamps to memory alone until it takes
+/// them again, which is told as the game's own writes are (DataFolder). For the main thread only.
 class KeptStamps : public SingletonTemplate<KeptStamps> {
 public:
     /// Beside the other files of the data folder.
@@ -33,7 +33,7 @@ private:
     /// Empty while only memory keeps them.
     std::string path_;
     bool isRestored_ = false;
-    /// Whether the file holds what memory does, but for those forgotten since.
+    /// Whether the file may lack some of what memory holds, and is to be written anew.
     bool isBehind_ = true;
     /// The stamps in the file.
     std::size_t linesInFile_ = 0;

@@ -28,7 +28,7 @@ std::vector<SentStamps::Sent> SentStamps::Remembered(double monotonic) {
 }
 
 void SentStamps::Restore(std::span<const Sent> earlier, std::int64_t now, double monotonic) {
-    // The earlier run forgot the others in the order given, before the last were given.
+    // It held no more than the last, as it forgot in the order given.
     const std::span<const Sent> last = earlier.last(std::min(earlier.size(), capacity_));
     std::vector<const Sent*> kept;
     std::unordered_set<Stamp, StampHash> seen;

@@ -2,6 +2,7 @@
 #include "loopback/LoopbackServer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "services/DataFolder.h"
 #include "services/KeptStamps.h"
 #include "services/SelfSDK.h"
@@ -9,10 +10,13 @@
 #include "support/ClosedFolder.h"
 #include "support/game/SharedService.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -29,9 +33,18 @@ constexpr int PRICE = 20;
 struct Request {
     std::string body;
     std::string type;
+    /// Whether the game's file of stamps held its stamp as it arrived.
+    bool wasKept = false;
 
     bool operator==(const Request&) const = default;
 };
+
+/// What another program finds on the disk, not asking Files.
+std::string ReadFromOutside(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
 
 /// The start menu beside a shared service, which runs on while the game is closed and started
 /// again, sharing the test's clocks. The game reaches it through a peer that passes everything on
@@ -40,7 +53,9 @@ class StampsAcrossStartsTest : public MenuTest {
 protected:
     void SetUp() override {
         peer.Routes().Post(".*", [this](const httplib::Request& request, httplib::Response& out) {
-            const Request sent{request.body, request.get_header_value("Content-Type")};
+            const std::string stamp = " " + request.get_param_value("_ts") + " ";
+            const Request sent{request.body, request.get_header_value("Content-Type"),
+                               Strings::Contains(ReadFromOutside(StampsPath()), stamp)};
             if (request.path == BUY_PATH) {
                 const std::lock_guard lock(mutex_);
                 purchasesSent_.push_back(sent);
@@ -130,6 +145,10 @@ TEST_F(StampsAcrossStartsTest, AGameStartedAgainWithItsClockSetBackBuysAsBefore)
     StartAgainWithTheClockBack();
     EXPECT_EQ(Buy(3), 3);
     EXPECT_EQ(Data().GEM, 300 - 7 * PRICE);
+    // Each was kept before it left, so a game that ends at any moment has kept it.
+    const std::vector<Request> sent = PurchasesSent();
+    EXPECT_EQ(sent.size(), 7);
+    EXPECT_TRUE(std::ranges::all_of(sent, &Request::wasKept));
 }
 
 TEST_F(StampsAcrossStartsTest, ACopyOfAPurchaseSentBeforeTheStartIsStillRefused) {
