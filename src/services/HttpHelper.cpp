@@ -7,7 +7,7 @@
 #include "platform/net/StampWindow.h"
 #include "services/DataFolder.h"
 #include "services/GlobalData.h"
-#include "services/SentStamps.h"
+#include "services/KeptStamps.h"
 #include "services/ServiceSettings.h"
 #include "services/TimeStamps.h"
 
@@ -19,15 +19,6 @@ namespace {
 
 constexpr double CONNECT_TIMEOUT = 10;
 
-/// The service holds a request that it took for a span of its monotonic clock, and takes it
-/// within a time-out of its leaving.
-constexpr double STAMP_MEMORY_SECONDS = STAMP_HOLD_SECONDS + ServiceSettings::TIMEOUT;
-/// The game sends a request or two a second; thirty a second for as long would not fill it.
-constexpr std::size_t STAMP_MEMORY_CAPACITY = 1 << 16;
-/// So that a stamp is still within the window when its request arrives a time-out late.
-constexpr std::int64_t STAMP_REACH_SECONDS =
-    MAX_STAMP_WINDOW_SECONDS - static_cast<std::int64_t>(ServiceSettings::TIMEOUT);
-
 void LogFailure(const std::string& path, const HttpResponse& response) {
     Log::Error("[HTTP] Error, {}{}, {}{}", ServiceSettings::Instance().url, path,
                response.IsFinished() ? "code: " : "", response.FailureText());
@@ -36,12 +27,11 @@ void LogFailure(const std::string& path, const HttpResponse& response) {
 } // namespace
 
 SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request) {
-    static SentStamps sent(STAMP_MEMORY_SECONDS, STAMP_MEMORY_CAPACITY, STAMP_REACH_SECONDS);
     if (!IsTakenOnce(path)) {
         return {.parts = std::move(request).Sign(Utils::GetTimeStamp())};
     }
     const SentStamps::Given given =
-        sent.Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
+        KeptStamps::Instance().Take(request.Likeness(), Utils::GetTimeStamp(), Clock::Monotonic());
     if (!given.stamp) {
         return {.wait = given.wait};
     }

@@ -41,8 +41,8 @@ struct SignedRequest {
 /// request gets the second nearest the clock that no alike one had while the service may still
 /// hold it, whichever way and however often the device's clock was set; when every second near
 /// enough is taken, it gets none and `request` is left as it was, with a wait after which to ask
-/// again (SentStamps). Every other request carries the clock's own second. Like Request, for the
-/// main thread only.
+/// again (SentStamps); beside a shared service, also across starts (KeptStamps). Every other
+/// request carries the clock's own second. Like Request, for the main thread only.
 SignedRequest SignOnce(const std::string& path, ServiceForm::Unstamped& request);
 
 /// A POST of these fields to the service, with its User-Agent and time-outs.

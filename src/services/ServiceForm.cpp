@@ -19,6 +19,18 @@ std::string IdForService(const std::string& id) {
     return settings.isShared && !id.empty() ? Digest::Sha256(settings.url + " " + id) : id;
 }
 
+/// FNV-1a, 64 bits: a digest that no library or compiler changes, as the stamps kept across
+/// starts hold it.
+std::uint64_t Fnv1a(std::string_view bytes) {
+    constexpr std::uint64_t OFFSET = 0xcbf29ce484222325;
+    constexpr std::uint64_t PRIME = 0x100000001b3;
+    std::uint64_t digest = OFFSET;
+    for (const char byte : bytes) {
+        digest = (digest ^ static_cast<unsigned char>(byte)) * PRIME;
+    }
+    return digest;
+}
+
 } // namespace
 
 ServiceForm& ServiceForm::Set(const std::string& key, const std::string& value) {
@@ -105,10 +117,9 @@ std::vector<HttpField> ServiceForm::CreatePostData(int appId, const std::string&
     return Prepare(appId, appKey).Sign(stamp);
 }
 
-std::size_t ServiceForm::Unstamped::Likeness() const {
+std::uint64_t ServiceForm::Unstamped::Likeness() const {
     // Each side apart, so that no text can move from one side of the stamp to the other.
-    const std::hash<std::string> hash;
-    return hash(textBeforeStamp_) * 31 + hash(textAfterStamp_);
+    return Fnv1a(textBeforeStamp_) * 31 + Fnv1a(textAfterStamp_);
 }
 
 std::vector<HttpField> ServiceForm::Unstamped::Sign(std::int64_t stamp) && {

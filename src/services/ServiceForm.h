@@ -40,9 +40,9 @@ public:
     /// what the rest of the request says.
     class Unstamped {
     public:
-        /// The same for all requests that differ in nothing signed but their stamps, and seldom
-        /// for two others.
-        std::size_t Likeness() const;
+        /// The same for all requests that differ in nothing signed but their stamps, in every run
+        /// and version of the game, and seldom for two others.
+        std::uint64_t Likeness() const;
         /// The parts, stamped `stamp` (Unix seconds) and signed.
         std::vector<HttpField> Sign(std::int64_t stamp) &&;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -121,6 +122,106 @@ TEST(SentStamps, AnAlikeRequestRepeatedOftenNeverRepeatsAStampTheServiceMayHold)
     EXPECT_EQ(LongestWait(1, 3000, 1500, 1500), 0);
     // More than the reach can give for as long as the memory holds: the line grows.
     EXPECT_GT(LongestWait(0.5, 2000, 0, NEVER), 0);
+}
+
+} // namespace
+
+namespace {
+
+using Sent = SentStamps::Sent;
+
+/// What a run remembered at its end, handed to the next.
+std::vector<Sent> RememberedAfter(const std::vector<std::pair<std::int64_t, double>>& given) {
+    SentStamps sent(MEMORY, 100, REACH);
+    for (const auto& [now, monotonic] : given) {
+        EXPECT_TRUE(sent.Take(1, now, monotonic).stamp);
+    }
+    return sent.Remembered(given.back().second);
+}
+
+TEST(SentStamps, ANewRunHoldsWhatTheLastGaveForAsLongAsEitherClockLeavesInDoubt) {
+    // Given at T on a monotonic clock at 100, and at T + 10 at 110; the run ended at 120.
+    const std::vector<Sent> earlier = RememberedAfter({{T, 100}, {T + 10, 110}});
+    ASSERT_EQ(earlier.size(), 2);
+    struct Case {
+        const char* name;
+        std::int64_t now;
+        double monotonic;
+        /// When each is forgotten on this run's monotonic clock, or never for none.
+        std::vector<double> forgottenAt;
+    };
+    const Case cases[] = {
+        {"started again at once", T + 20, 120, {100 + MEMORY, 110 + MEMORY}},
+        {"the clock set a few seconds back", T + 5, 120, {120 + MEMORY - 5, 120 + MEMORY}},
+        {"the clock set on by a day", T + 86'400, 125, {100 + MEMORY, 110 + MEMORY}},
+        {"a monotonic clock started again", T + 30, 3, {3 + MEMORY, 3 + MEMORY}},
+        {"a monotonic clock started again, and past where it stood",
+         T + 300,
+         200,
+         {100 + MEMORY, 110 + MEMORY}},
+        {"both clocks started again", T - 50, 1, {1 + MEMORY, 1 + MEMORY}},
+        {"the clock set on, and the monotonic one started again",
+         T + 86'400,
+         2,
+         {2 + MEMORY, 2 + MEMORY}},
+        {"the first forgotten by both", T + 1005, 105 + MEMORY, {110 + MEMORY}},
+        {"both forgotten", T + 2000, 200 + MEMORY, {}},
+    };
+    for (const Case& each : cases) {
+        const auto holds = [&](std::int64_t second, double monotonic) {
+            SentStamps sent(MEMORY, 100, REACH);
+            sent.Restore(earlier, each.now, each.monotonic);
+            return std::ranges::any_of(sent.Remembered(monotonic),
+                                       [&](const Sent& held) { return held.second == second; });
+        };
+        const std::size_t forgottenBefore = earlier.size() - each.forgottenAt.size();
+        for (std::size_t index = 0; index < earlier.size(); ++index) {
+            const std::int64_t second = earlier.at(index).second;
+            if (index < forgottenBefore) {
+                EXPECT_FALSE(holds(second, each.monotonic)) << each.name << ": " << index;
+                continue;
+            }
+            const double forgottenAt = each.forgottenAt.at(index - forgottenBefore);
+            EXPECT_TRUE(holds(second, forgottenAt - 0.01)) << each.name << ": " << index;
+            EXPECT_FALSE(holds(second, forgottenAt)) << each.name << ": " << index;
+        }
+    }
+}
+
+TEST(SentStamps, WhatANewRunHoldsNoAlikeRequestIsGiven) {
+    const std::vector<Sent> earlier = RememberedAfter({{T, 0}, {T, 1}, {T, 2}});
+    ASSERT_EQ(earlier.size(), 3) << "T, T + 1 and T - 1";
+    SentStamps sent(MEMORY, 100, REACH);
+    // The device's clock and the monotonic one both started again.
+    sent.Restore(earlier, T, 0);
+    EXPECT_EQ(sent.Take(1, T, 1).stamp, T + 2);
+    EXPECT_EQ(sent.Take(2, T, 1).stamp, T) << "another request";
+    EXPECT_EQ(sent.Take(1, T, MEMORY).stamp, T) << "forgotten a memory after the start";
+    EXPECT_EQ(sent.Take(1, T, MEMORY).stamp, T + 1);
+}
+
+TEST(SentStamps, ANewRunTakesOnTheLastOfEachStampUpToItsCapacity) {
+    const std::vector<Sent> earlier{
+        {.likeness = 1, .second = T, .givenAt = T, .at = 0},
+        {.likeness = 1, .second = T + 1, .givenAt = T, .at = 10},
+        // Forgotten, and given again.
+        {.likeness = 1, .second = T, .givenAt = T, .at = 20},
+        {.likeness = 1, .second = T + 2, .givenAt = T, .at = 30},
+    };
+    const auto secondsHeld = [&](std::size_t capacity) {
+        SentStamps sent(MEMORY, capacity, REACH);
+        // Both clocks started again: each is held a whole memory.
+        sent.Restore(earlier, T, 0);
+        EXPECT_EQ(sent.Remembered(MEMORY - 0.01).size(), sent.Size());
+        std::vector<std::int64_t> seconds;
+        for (const Sent& held : sent.Remembered(0)) {
+            seconds.push_back(held.second);
+        }
+        EXPECT_TRUE(sent.Remembered(MEMORY).empty()) << capacity;
+        return seconds;
+    };
+    EXPECT_EQ(secondsHeld(4), (std::vector<std::int64_t>{T + 1, T, T + 2}));
+    EXPECT_EQ(secondsHeld(2), (std::vector<std::int64_t>{T, T + 2}));
 }
 
 } // namespace

@@ -6,8 +6,9 @@ namespace Clock {
 
 /// Unix time in seconds.
 double Now();
-/// Seconds from some moment of this run. It never goes back, as the wall clock may, and goes on
-/// while the game is paused.
+/// Seconds from the device's start, or for the virtual clock from the program's, so that a reading
+/// less one of an earlier run is never more than the time that has passed between them. It never
+/// goes back, as the wall clock may, and goes on while the game is paused.
 double Monotonic();
 
 /// From now on the clock stands at `epoch` and moves only by Advance.

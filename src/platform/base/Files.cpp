@@ -253,6 +253,19 @@ void Write(const std::string& path, std::string_view bytes) {
     Renames().Add(partial, path);
 }
 
+void Append(const std::string& path, std::string_view bytes) {
+    Renames().Claim(path);
+    MakeFolder(std::filesystem::path(path).parent_path());
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.Get() < 0 || !WriteAll(file.Get(), bytes)) {
+        ThrowLastWriteError(path);
+    }
+    if (Clock::IsVirtual()) {
+        StampWithClock(file.Get());
+    }
+}
+
 void Copy(const std::string& from, const std::string& to) {
     Write(to, Read(from));
 }

@@ -39,6 +39,11 @@ std::string Read(const std::string& path);
 /// Replaces the file atomically, making its folder first. Only the user may read it. Throws at
 /// once when the bytes cannot be written, as on a full disk or in a folder closed to writing.
 void Write(const std::string& path, std::string_view bytes);
+/// Adds the bytes at the end of the file, making it, only the user's, and its folder when
+/// missing. Unlike Write, it is done when it returns: whoever reads the file next, this program
+/// or one started after it has ended, finds them. A write of the file still under way is waited
+/// for first. When it throws, the file may end in a part of the bytes.
+void Append(const std::string& path, std::string_view bytes);
 /// Replaces `to` atomically.
 void Copy(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all in it; a missing one is no error.

@@ -146,6 +146,42 @@ TEST(Files, AWriteThatCannotBeMadeThrowsAtOnceAndKeepsTheOldFile) {
     }
 }
 
+mode_t ModesOf(const std::string& path);
+
+TEST(Files, AnAppendIsOnTheDiskWhenItReturnsAfterTheWriteBeforeIt) {
+    const TempDir folder;
+    const std::string log = folder / "kept/log";
+    Files::Append(log, "one\n");
+    EXPECT_EQ(ReadFromOutside(log), "one\n");
+    EXPECT_EQ(ModesOf(log), S_IRUSR | S_IWUSR);
+    // Renames run on another thread: many rounds give a missing wait its chance to show.
+    for (int round = 0; round < 50; ++round) {
+        Files::Write(log, "whole\n");
+        Files::Append(log, "two\n");
+        EXPECT_EQ(ReadFromOutside(log), "whole\ntwo\n") << round;
+    }
+
+    for (const bool fillsTheDisk : {true, false}) {
+        const HeldToPermissions held;
+        std::optional<FullDisk> full;
+        std::optional<ClosedFolder> closed;
+        if (fillsTheDisk) {
+            full.emplace();
+        } else {
+            closed.emplace(folder.Path());
+        }
+        try {
+            Files::Append(log, "three\n");
+            ADD_FAILURE() << "the file took it";
+        } catch (const Files::Error& error) {
+            EXPECT_TRUE(Files::IsUnwritable(error)) << error.what();
+            EXPECT_THAT(error.what(), testing::HasSubstr(log));
+        }
+    }
+    EXPECT_EQ(ReadFromOutside(log), "whole\ntwo\n");
+    EXPECT_THROW(Files::Append(folder / "kept", "into a folder"), Files::Error);
+}
+
 TEST(Files, AFailedRenameReachesTheNextOperationOnItsPath) {
     const TempDir folder;
     const std::string save = folder / "save";
