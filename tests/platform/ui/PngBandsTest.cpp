@@ -3,6 +3,7 @@
 #include "support/stage/StageTest.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 namespace {
 
@@ -41,6 +42,30 @@ std::size_t ChunkData(const std::string& png, std::string_view kind, int which =
         at += 12 + length;
     }
     return std::string::npos;
+}
+
+/// The picture with a chunk's data overwritten at `offset`, and the chunk's check sum made good
+/// again, as a hostile file would have it.
+std::string Overwritten(const std::string& png, std::string_view kind, std::size_t offset,
+                        std::string_view bytes) {
+    std::string changed = png;
+    const std::size_t data = ChunkData(png, kind);
+    changed.replace(data + offset, bytes.size(), bytes);
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[data - 8]) << 24 |
+                                                 static_cast<unsigned char>(png[data - 7]) << 16 |
+                                                 static_cast<unsigned char>(png[data - 6]) << 8 |
+                                                 static_cast<unsigned char>(png[data - 5]));
+    const std::string_view covered = std::string_view(changed).substr(data - 4, length + 4);
+    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size());
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        changed[data + length + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+    }
+    return changed;
+}
+
+std::string Number(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
 }
 
 // A chart is large enough to be decoded on several threads, and drawn opaque; a coin has alpha.
@@ -86,6 +111,49 @@ TEST_F(PngBandsTest, AHeaderOfTheWrongLengthOrSizeIsRefused) {
     std::string huge = coin;
     huge.replace(header, 4, "\x7f\xff\xff\xff");
     EXPECT_FALSE(PngBands::Decode(huge));
+}
+
+// Counts that a damaged or hostile file may hold, each with its check sum made good. Each is
+// decoded as another reader sees it, or refused with the error of any damaged picture, before any
+// room is made for what the file cannot hold; no other exception ends the program.
+TEST_F(PngBandsTest, ADamagedCountIsReadAsAnyReaderReadsItOrRefused) {
+    const std::string chart = Sprite::Load("main/Rouge/Sprites/charts#woods").Bytes();
+    // The window's icon, whose rows make one band.
+    const std::string icon = Sprite::Load("theme/appIcon").Bytes();
+    const std::string coin = Sprite::Load("test/coin").Bytes();
+    struct Case {
+        const char* what;
+        std::string png;
+    };
+    const Case cases[] = {
+        // Found by the fuzzer: as an int, the rows of the band were negative.
+        {"one band of 0xD5010000 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(0xD5010000))},
+        {"one band of 2^31 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(1U << 31))},
+        {"one band of 2^32 - 1 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(0xFFFFFFFF))},
+        {"bands of 2^31 rows", Overwritten(chart, PngBands::CHUNK, 0, Number(1U << 31))},
+        {"bands of no rows", Overwritten(chart, PngBands::CHUNK, 0, Number(0))},
+        {"bands of one row", Overwritten(chart, PngBands::CHUNK, 0, Number(1))},
+        {"a large picture over the data of a small one",
+         Overwritten(Overwritten(coin, "IHDR", 0, Number(2048) + Number(2048)), PngBands::CHUNK, 0,
+                     Number(2048))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::optional<Surface> banded;
+        try {
+            banded = PngBands::Decode(test.png);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the decoder threw " << error.what();
+            continue;
+        }
+        try {
+            const Surface decoded = Surface::Decode(test.png);
+            EXPECT_TRUE(SamePixels(decoded, ReadBySdl(test.png)));
+            EXPECT_TRUE(!banded || SamePixels(*banded, decoded));
+        } catch (const std::runtime_error&) {
+            EXPECT_FALSE(banded);
+        }
+    }
 }
 
 } // namespace
