@@ -68,6 +68,27 @@ std::string Number(std::uint32_t value) {
             static_cast<char>(value >> 8), static_cast<char>(value)};
 }
 
+/// Found by the fuzzer: a picture of 128 x 128 pixels cut short in a data chunk whose length
+/// runs far past the file's end.
+constexpr std::string_view TRUNCATED_DATA =
+    "89504e470d0a1a0a0000000d4948445200000080000000800806000000c33e61cb00000004726f5773000000"
+    "80b4e854f83d0001c449444154789ceddd5d4a03311486e1aec6c5b6b8942e49e80a0aed06c6a2a3422fa6c2"
+    "fc644ebee781dc0986e445db8b430e070080d1f0f1fe365c4ee7e172bc3fd6b0f1ba7ffdeec71e5a9fc3524a"
+    "9de7f7668fd7061b7d5ed71e2228779e63a9ad373baed379833b5a55b9f37cfce0adfd467fd76d833b5a55b9"
+    "f3dcc12605b0e2facf869b6ff26ff917901c800f81a101f81ab8e70036382f66104038018413403801841340"
+    "3801841340380184134038018413403801841340380184134038018413403801841340380184134038018413"
+    "40b82502989a652b3fabd7bbd9f7373dcb567f56af77b3ef6f6296ad8b59bdde2d727f4fb36cddcdeaf5cefd"
+    "010000000000000000000000000000000000000000000040411e1ca86dd6fd7932a6b6d9f7e7d1a8dae63f1a"
+    "e5d9b80000000049454e44ae426082";
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+    }
+    return bytes;
+}
+
 // A chart is large enough to be decoded on several threads, and drawn opaque; a coin has alpha.
 TEST_F(PngBandsTest, AStoredPictureDecodesToWhatAnyReaderSees) {
     for (const char* address : {"main/Rouge/Sprites/charts#woods", "test/coin"}) {
@@ -133,6 +154,9 @@ TEST_F(PngBandsTest, ADamagedCountIsReadAsAnyReaderReadsItOrRefused) {
         {"bands of 2^31 rows", Overwritten(chart, PngBands::CHUNK, 0, Number(1U << 31))},
         {"bands of no rows", Overwritten(chart, PngBands::CHUNK, 0, Number(0))},
         {"bands of one row", Overwritten(chart, PngBands::CHUNK, 0, Number(1))},
+        // Found by the fuzzer: a data chunk longer than the file, which SDL_image went on
+        // inflating past the file's end for minutes.
+        {"a data chunk longer than the file", FromHex(TRUNCATED_DATA)},
         {"a large picture over the data of a small one",
          Overwritten(Overwritten(coin, "IHDR", 0, Number(2048) + Number(2048)), PngBands::CHUNK, 0,
                      Number(2048))},
