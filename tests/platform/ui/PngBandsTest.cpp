@@ -81,6 +81,32 @@ constexpr std::string_view TRUNCATED_DATA =
     "010000000000000000000000000000000000000000000040411e1ca86dd6fd7932a6b6d9f7e7d1a8dae63f1a"
     "e5d9b80000000049454e44ae426082";
 
+/// Found by the fuzzer: a picture of 454 x 66 pixels in one band whose rows are 0xFCFFFF7F.
+constexpr std::string_view ROWS_PAST_INT =
+    "89504e470d0a1a0a0000000d49484452000001c6000000420806000000cd34765300000004726f5773fcffff"
+    "7fb4e854f80000039c49444154789ceddcc16f54451cc0f177c493819b4002f16f004dd3f748452058f0e485"
+    "e041ecc11b124f34bb6dd27a689a487a84b4bb581b8995c416b88bc5a49888bd5b222426f62c9072d737dd5d"
+    "f919686f65ac7c26f9249ded6e337bfa66de9bd7a2d864b4c7faf6cc34caa19966ffcde966b93ad32c9fd6fe"
+    "02801de869a765fd3753db52e336ebdf7363eab3bed75acdaa51ff9127ff812f0200dbe1716a5d6ade96516c"
+    "8d0decafdfbcd2fb607bf4c80f73e347cfdf9a1a3cb4f2f5276ffcb972f17500d86952c3162e9d3cfcd5e7ef"
+    "7cda1ea996422057ae34fbf66d15c5b5f4c6d668f5dbb79327decbfd4500603b5c9f383ed81a291f74e3b8f6"
+    "5c1cd356b2b753aca3b87cbb7df640ee4503c0764aad6b8d547737e2d8a8eecd8e0dec7ab65becdc53dcd829"
+    "8a2200af8aa5d93307ebf63d4c0d9c6e96c3cf4e9f760fdab87c0ac0ab667ef2d8a9de819ccbc3e5eea2f348"
+    "46e7a04deec501400e5747ab3bdd4baae78a8d673aea493a7d9a7b610090c3dcf8c085eeae71b10e63793f4d"
+    "d22319b917060039a44739baf719575318d7d364797e686fee8501400ea981dd1de37ad17bc831f7a20020a7"
+    "5e0f85110056841100fe45180120104600088411000261048040180120104600088411000261048040180120"
+    "1046000884110002610480401801201046000884110002610480401801201046000884110002610480401801"
+    "2010460008841100026104804018012010460008841100026104804018012010460008841100026104804018"
+    "012010460008841100026104804018012010460008841100026104804018012088615c4f3f2ccf0fedcdbd28"
+    "00c861e9da87fbbb617c92c2783f4d6e4d0d1ecabd3000c861e1d2c9c3a985d3cd72b598699437d2646efce8"
+    "f9dc0b03801ce6c6072e6c84b1512e14ad91f2e334698f544bb917060039d40dfcb1b363ecffa8688ff5eda9"
+    "278fd30bd7278e0fe65e1c00bc4cdf4c9e78bf7b7ff1d1e5e172779146ab5935d28bf5eef1f7efbffce0cddc"
+    "8b0480976169f6ccc1d668f570238c8df262d11bb36303bb5acdf2974e1cabbbb7db670fe45e2c006ca74e14"
+    "8ffcd48962752fb5b088e34ab36f5ffdcbb5eecef1c1fce4b153b9170d00dbe1dac4bba7c34ef18fd4c0e245"
+    "63238e75357b0f395e1dadeea4933a37a64ebfe539470076aad4b0efbe187c3b35ad77d0a6ebe74da3182fab"
+    "4e37cbe1de811c00f81f7a94ee293e77f974ab914ee6d4bbc773f587176bbfce74ff430e00ec40a961a9658b"
+    "a96dff9c3e7dc1f81b959916b0003126780000000049454e44ae426082";
+
 std::string FromHex(std::string_view hex) {
     std::string bytes;
     for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
@@ -149,6 +175,7 @@ TEST_F(PngBandsTest, ADamagedCountIsReadAsAnyReaderReadsItOrRefused) {
     const Case cases[] = {
         // Found by the fuzzer: as an int, the rows of the band were negative.
         {"one band of 0xD5010000 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(0xD5010000))},
+        {"one band of 0xFCFFFF7F rows", FromHex(ROWS_PAST_INT)},
         {"one band of 2^31 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(1U << 31))},
         {"one band of 2^32 - 1 rows", Overwritten(icon, PngBands::CHUNK, 0, Number(0xFFFFFFFF))},
         {"bands of 2^31 rows", Overwritten(chart, PngBands::CHUNK, 0, Number(1U << 31))},
