@@ -143,7 +143,8 @@ bool DecodeBand(const Layout& layout, std::size_t band, Surface& surface) {
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
         return false;
     }
-    // A chunk's length and a band's rows fit in 32 bits, as zlib's counts do.
+    // A chunk holds less than 4 GB, and a band at most 8192 rows of 8192 pixels: both fit zlib's
+    // counts.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
     stream.next_out = reinterpret_cast<Bytef*>(raw.data());
