@@ -1,8 +1,11 @@
 // Sends the input to the service as one player's requests. A line that starts with "/" sends the
 // fields gathered so far to that path, "name=value" sets a field, "@name=value" a file, and "+"
-// lets seven hours pass. Requests are signed, stamped with the clock and logged in, unless the
-// input says otherwise. Every input starts at the same moment, on a new account, and meets none of
-// the requests of the inputs before it.
+// lets seven hours pass. A value "$key" stands for that key's value in the latest reply that held
+// it, such as "$uid" for the account's number, or "$save_id" for the newest save that
+// "/api/cloudsave/get" listed. Requests are signed, stamped with the clock and logged in, unless
+// the input says otherwise. Every input starts at the same moment, on a new account, and meets none
+// of the requests of the inputs before it. The seeds send each route well-formed fields, and
+// tools/fuzz/Service.dict holds the names and values that the fuzzer puts in their place.
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/Clock.h"
@@ -46,7 +49,7 @@ public:
         } else if (equals != std::string::npos && line.starts_with('@')) {
             form_.files[line.substr(1, equals - 1)] = line.substr(equals + 1);
         } else if (equals != std::string::npos) {
-            form_.fields[line.substr(0, equals)] = line.substr(equals + 1);
+            form_.fields[line.substr(0, equals)] = ValueOf(line.substr(equals + 1));
         }
     }
 
@@ -61,6 +64,35 @@ public:
     }
 
 private:
+    /// The value as written, or the answer that it names.
+    std::string ValueOf(const std::string& value) const {
+        if (value.starts_with('$')) {
+            if (const auto answer = answers_.find(value.substr(1)); answer != answers_.end()) {
+                return answer->second;
+            }
+        }
+        return value;
+    }
+
+    /// Keeps the first value of each key in the reply, read from its top down.
+    void Remember(const Server::Json& reply) {
+        std::map<std::string, std::string> found;
+        std::vector<const Server::Json*> open = {&reply};
+        for (std::size_t next = 0; next < open.size(); ++next) {
+            for (const auto& [key, value] : open[next]->items()) {
+                if (value.is_structured()) {
+                    open.push_back(&value);
+                } else if (open[next]->is_object()) {
+                    found.try_emplace(key,
+                                      value.is_string() ? value.get<std::string>() : value.dump());
+                }
+            }
+        }
+        for (auto& [key, value] : found) {
+            answers_[key] = std::move(value);
+        }
+    }
+
     std::string Send(const std::string& path) {
         Form form = form_;
         form.fields.try_emplace("_ts", std::to_string(static_cast<std::int64_t>(Clock::Now())));
@@ -69,10 +101,16 @@ private:
         if (reply.status >= 500) {
             Fail("{} failed inside the service", path);
         }
+        if (const Server::Json json = Server::Json::parse(reply.body, nullptr, false);
+            json.is_object()) {
+            Remember(json);
+        }
         return reply.body;
     }
 
     Server::Service& service_;
+    /// Each key's value in the latest reply that held it.
+    std::map<std::string, std::string> answers_;
     Form form_{.fields = {{"_appid", "1007"},
                           {"device_id", "device"},
                           {"platform", "QQ"},

@@ -1,6 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
@@ -66,7 +67,9 @@ public:
     explicit Impl(const std::string& title) : window_(OpenWindow(title)) { SDL_StopTextInput(); }
 
     void SetIcon(const std::string& address) {
-        SDL_SetWindowIcon(window_.get(), Surface::Decode(Sprite::Load(address).Bytes()).Get());
+        Log::Guard("Window", [&] {
+            SDL_SetWindowIcon(window_.get(), Surface::Decode(Sprite::Load(address).Bytes()).Get());
+        });
     }
 
     void Run() {

@@ -10,7 +10,7 @@ public:
     explicit WindowHost(const std::string& title);
     ~WindowHost();
 
-    /// By the address of a picture of the package.
+    /// By the address of a picture of the package; a damaged one is logged, and the game goes on.
     void SetIcon(const std::string& address);
     /// Until the window is closed or the game quits.
     void Run();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr unsigned MOST_THREADS = 4;
 /// Below this many pixels another thread costs more than it saves.
-constexpr int PIXELS_FOR_THREADS = 1 << 18;
+constexpr std::uint64_t PIXELS_FOR_THREADS = 1 << 18;
 constexpr std::uint8_t COLOUR_RGB = 2;
 constexpr std::uint8_t COLOUR_RGBA = 6;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
@@ -33,17 +33,55 @@ std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
 
 /// Behind it, the first band's data begins.
 constexpr std::size_t ZLIB_HEADER = 2;
+/// Deflate makes at most this many bytes of each byte of its stream, so a band whose data is
+/// shorter than its rows need is damaged, and is refused before room is made for it.
+constexpr std::uint64_t MOST_INFLATION = 1032;
 
 struct Layout {
-    int width = 0;
-    int height = 0;
-    int bytesPerPixel = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t bytesPerPixel = 0;
     std::uint32_t bandRows = 0;
     /// Each band's data chunk: its name, data and check sum, which is checked where it is used.
     std::vector<std::string_view> bands;
 
-    std::size_t RowBytes() const { return 1 + static_cast<std::size_t>(width * bytesPerPixel); }
+    std::size_t RowBytes() const { return 1 + std::size_t{width} * bytesPerPixel; }
+
+    std::uint32_t TopOf(std::size_t band) const {
+        return static_cast<std::uint32_t>(std::uint64_t{band} * bandRows);
+    }
+
+    /// All bands but the last hold `bandRows`, which may be more than the picture has.
+    std::uint32_t RowsOf(std::size_t band) const {
+        return static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(bandRows, height - std::uint64_t{band} * bandRows));
+    }
+
+    /// The deflated rows of a band, past the stream's header in the first.
+    std::string_view DataOf(std::size_t band) const {
+        const std::size_t skipped = band == 0 ? ZLIB_HEADER : 0;
+        return bands[band].substr(4 + skipped, bands[band].size() - 8 - skipped);
+    }
 };
+
+/// Whether the bands are as many as the rows need, each with data enough for its rows.
+bool IsSound(const Layout& layout) {
+    if (layout.width == 0 || layout.bandRows == 0) {
+        return false;
+    }
+    const std::uint64_t bands =
+        (std::uint64_t{layout.height} + layout.bandRows - 1) / layout.bandRows;
+    if (bands != layout.bands.size() || layout.bands.front().size() <= 8 + ZLIB_HEADER) {
+        return false;
+    }
+    for (std::size_t band = 0; band < layout.bands.size(); ++band) {
+        const std::uint64_t raw = std::uint64_t{layout.RowBytes()} * layout.RowsOf(band);
+        if (raw > layout.DataOf(band).size() * MOST_INFLATION) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// The picture's chunks, when they are laid out as the build writes them.
 std::optional<Layout> Read(std::string_view png) {
@@ -70,8 +108,8 @@ std::optional<Layout> Read(std::string_view png) {
             if (!plain || !sized || (colour != COLOUR_RGB && colour != COLOUR_RGBA)) {
                 return std::nullopt;
             }
-            layout.width = static_cast<int>(width);
-            layout.height = static_cast<int>(height);
+            layout.width = width;
+            layout.height = height;
             layout.bytesPerPixel = colour == COLOUR_RGB ? 3 : 4;
         } else if (kind == PngBands::CHUNK && length == 4) {
             layout.bandRows = NumberAt(data, 0);
@@ -80,11 +118,7 @@ std::optional<Layout> Read(std::string_view png) {
         }
         at += 12 + length;
     }
-    const std::size_t bands =
-        layout.bandRows == 0 ? 0 : (layout.height + layout.bandRows - 1) / layout.bandRows;
-    const bool sound = layout.width > 0 && bands > 0 && bands == layout.bands.size() &&
-                       layout.bands.front().size() > 8 + ZLIB_HEADER;
-    if (!sound) {
+    if (!IsSound(layout)) {
         return std::nullopt;
     }
     return layout;
@@ -92,26 +126,25 @@ std::optional<Layout> Read(std::string_view png) {
 
 bool IsIntact(std::string_view chunk) {
     const std::string_view covered = chunk.substr(0, chunk.size() - 4);
-    const auto sum =
-        crc32(0, reinterpret_cast<const Bytef*>(covered.data()), static_cast<uInt>(covered.size()));
+    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size());
     return sum == NumberAt(chunk, covered.size());
 }
 
 /// Inflates one band's rows and writes them as pixels; false when the data is not as promised.
 bool DecodeBand(const Layout& layout, std::size_t band, Surface& surface) {
-    const std::string_view chunk = layout.bands[band];
-    if (!IsIntact(chunk)) {
+    if (!IsIntact(layout.bands[band])) {
         return false;
     }
-    const std::string_view data = chunk.substr(4 + (band == 0 ? ZLIB_HEADER : 0),
-                                               chunk.size() - 8 - (band == 0 ? ZLIB_HEADER : 0));
-    const int top = static_cast<int>(band * layout.bandRows);
-    const int rows = std::min(static_cast<int>(layout.bandRows), layout.height - top);
-    std::string raw(layout.RowBytes() * static_cast<std::size_t>(rows), '\0');
+    const std::string_view data = layout.DataOf(band);
+    const std::uint32_t top = layout.TopOf(band);
+    const std::uint32_t rows = layout.RowsOf(band);
+    std::string raw(layout.RowBytes() * rows, '\0');
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
         return false;
     }
+    // A chunk holds less than 4 GB, and a band at most 8192 rows of 8192 pixels: both fit zlib's
+    // counts.
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
     stream.next_out = reinterpret_cast<Bytef*>(raw.data());
@@ -122,13 +155,12 @@ bool DecodeBand(const Layout& layout, std::size_t band, Surface& surface) {
     if (!whole) {
         return false;
     }
-    for (int y = 0; y < rows; ++y) {
-        const auto* in = reinterpret_cast<const std::uint8_t*>(raw.data()) +
-                         static_cast<std::size_t>(y) * layout.RowBytes();
+    for (std::uint32_t y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(raw.data()) + y * layout.RowBytes();
         if (*in++ != 0) {
             return false;
         }
-        for (std::uint32_t& pixel : surface.Row(top + y)) {
+        for (std::uint32_t& pixel : surface.Row(static_cast<int>(top + y))) {
             const std::uint32_t alpha = layout.bytesPerPixel == 4 ? in[3] : OPAQUE >> 24;
             pixel = alpha << 24 | std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
             in += layout.bytesPerPixel;
@@ -148,9 +180,9 @@ std::optional<Surface> PngBands::Decode(std::string_view png) {
     if (!layout) {
         return std::nullopt;
     }
-    Surface surface(layout->width, layout->height);
+    Surface surface(static_cast<int>(layout->width), static_cast<int>(layout->height));
     std::atomic<bool> failed = false;
-    const bool large = layout->width * layout->height >= PIXELS_FOR_THREADS;
+    const bool large = std::uint64_t{layout->width} * layout->height >= PIXELS_FOR_THREADS;
     Parallel::ForEach(layout->bands.size(), large ? Threads() : 1, [&](std::size_t band) {
         if (!failed && !DecodeBand(*layout, band, surface)) {
             failed = true;

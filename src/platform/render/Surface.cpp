@@ -13,6 +13,32 @@ namespace {
 
 constexpr auto FORMAT = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+/// A chunk's length, kind and check sum, around its data.
+constexpr std::size_t PNG_CHUNK_FRAME = 12;
+
+/// Whether each chunk of a PNG, up to its end chunk, lies within the file. SDL_image reads on
+/// past the end of a file as if its last bytes went on, so a damaged length would keep it
+/// inflating them for minutes.
+bool ChunksFit(std::string_view png) {
+    for (std::size_t at = PNG_SIGNATURE.size(); at < png.size();) {
+        if (png.size() - at < PNG_CHUNK_FRAME) {
+            return false;
+        }
+        std::uint32_t length = 0;
+        for (const unsigned char byte : png.substr(at, 4)) {
+            length = length << 8 | byte;
+        }
+        if (length > png.size() - at - PNG_CHUNK_FRAME) {
+            return false;
+        }
+        if (png.substr(at + 4, 4) == "IEND") {
+            break;
+        }
+        at += PNG_CHUNK_FRAME + length;
+    }
+    return true;
+}
 
 Color Unpack(std::uint32_t pixel) {
     return Color::Hex(pixel, static_cast<std::uint8_t>(pixel >> 24));
@@ -71,6 +97,9 @@ Surface Surface::Decode(std::string_view bytes) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (!stream) {
         Fail("no picture: it is empty");
+    }
+    if (bytes.starts_with(PNG_SIGNATURE) && !ChunksFit(bytes)) {
+        Fail("no picture: a part of it runs past its end");
     }
     return Surface(IMG_isJPG(stream.get()) != 0 ? IMG_LoadJPG_RW(stream.get())
                                                 : IMG_LoadPNG_RW(stream.get()));
