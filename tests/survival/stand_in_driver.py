@@ -75,6 +75,10 @@ def main():
     os.dup2(reading, 0)
     os.close(reading)
     signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+    if os.environ["STAND_IN_ENDS"] == "SIGSEGV":
+        # A game built with a sanitizer would catch the signal and exit with the sanitizer's status.
+        for name in ("ASAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"):
+            os.environ[name] = ":".join(filter(None, [os.environ.get(name), "handle_segv=0"]))
     driver = os.environ["STAND_IN_DRIVER"]
     os.execv(driver, [driver, *sys.argv[1:]])
 
